@@ -1,0 +1,47 @@
+// Validation of the data files for `tervolan-cli check`, and the TSV import that turns the
+// reviewable vocabulary sources into mufrodat.txt. Problems name file and line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervolan::dictionary {
+
+struct Problem {
+    std::string file;
+    long line = 0;  // 0: the whole file
+    std::string message;
+    bool warning = false;
+    std::string Format() const;  // "mufrodat.txt:12: empty meaning"
+};
+
+// Everything wrong with Dict.txt, Abjad.txt, mufrodat.txt and inex.txt in dir.
+std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir);
+
+// One entry of a vocabulary source: kind TAB meaning TAB headword TAB forms.
+struct TsvEntry {
+    int kind = 0;
+    std::u16string meaning, headword, forms;
+    std::string file;
+    long line = 0;
+};
+
+// Reads UTF-8 TSV sources ("#" comments and blank lines skipped). Problems found while
+// reading are appended to `problems`; entries with problems are still returned when usable.
+std::vector<TsvEntry> ReadTsv(const std::filesystem::path& file, std::vector<Problem>& problems);
+
+// Checks entries as the vocabulary rules require (marks or أ إ آ in forms, headword not among
+// its forms, duplicates, characters the code page cannot hold, ...).
+void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u16string>& alphabet,
+                  std::vector<Problem>& problems, const std::string& fileForAll = {});
+
+// mufrodat.txt bytes: Windows-1256, CR LF, every text field quoted.
+std::string FormatVocabulary(const std::vector<TsvEntry>& entries);
+
+// UTF-8 <-> UTF-16 for the tool boundary; invalid UTF-8 becomes U+FFFD.
+std::u16string FromUtf8(std::string_view s, bool* valid = nullptr);
+std::string ToUtf8(std::u16string_view s);
+
+}  // namespace tervolan::dictionary

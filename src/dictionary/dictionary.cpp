@@ -1,0 +1,301 @@
+#include "dictionary.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cp1256.h"
+#include "data_files.h"
+#include "field_reader.h"
+#include "load_error.h"
+#include "normalize.h"
+#include "settings_store.h"
+
+namespace tervolan::dictionary {
+namespace {
+
+constexpr std::string_view kVocabulary = "mufrodat.txt";
+constexpr std::string_view kDictFile = "Dict.txt";
+constexpr std::string_view kAlphabetFile = "Abjad.txt";
+constexpr std::string_view kIndexFile = "inex.txt";
+constexpr std::string_view kLetterFile = "Index.txt";
+
+std::u16string ToU16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::string ToAscii(std::u16string_view text) {
+    std::string s;
+    for (char16_t c : text) s.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return s;
+}
+
+std::u16string ReadDecoded(const std::filesystem::path& path, std::string_view name) {
+    return DecodeCp1256(ReadFileBytes(path, std::string(name)));
+}
+
+}  // namespace
+
+Dictionary::Dictionary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+std::filesystem::path Dictionary::FilePath(std::string_view name) const {
+    return ResolveDataFile(dataDir_, name);
+}
+
+bool Dictionary::IndexIsStale(const SettingsStore& store) const {
+    std::int64_t length = FileLength(FilePath(kVocabulary));
+    if (length < 0) throw LoadError(std::string(kVocabulary), 0, "file not found");
+    std::string stored = store.GetSetting(kMainWindowApp, "Size", "Size", std::to_string(length));
+    return LeadingNumber(stored) != length;
+}
+
+bool Dictionary::DropStaleIndex(SettingsStore& store) const {
+    if (!IndexIsStale(store)) return false;
+    auto index = FilePath(kIndexFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(index, ec)) return false;
+    if (!std::filesystem::remove(index, ec) || ec)
+        throw LoadError(std::string(kIndexFile), 0, "cannot be deleted: " + ec.message());
+    return true;
+}
+
+void Dictionary::LoadDictLines() {
+    DictLines = SplitLines(ReadDecoded(FilePath(kDictFile), kDictFile));
+}
+
+void Dictionary::LoadAlphabetList() {
+    auto lines = SplitLines(ReadDecoded(FilePath(kAlphabetFile), kAlphabetFile));
+    if (lines.size() > AlphabetList.size())
+        throw LoadError(std::string(kAlphabetFile), static_cast<long>(AlphabetList.size()) + 1,
+                        "more than 28 lines; the alphabet has 28 letters");
+    AlphabetList.fill(std::u16string());
+    for (size_t i = 0; i < lines.size(); ++i) AlphabetList[i] = std::move(lines[i]);
+}
+
+bool Dictionary::LoadVocabulary(bool buildIndex) {
+    const std::string name(kVocabulary);
+    std::u16string text = ReadDecoded(FilePath(kVocabulary), kVocabulary);
+    EntryList.assign(kMaxPosition + 1, std::u16string());
+    if (buildIndex) {
+        IndexList.assign(kMaxPosition + 1, IndexEntry{});
+        nextIndexPosition_ = 0;
+    }
+    FieldReader reader(text);
+    std::int32_t r = 0;
+    bool result = false;
+    std::u16string fields[4];
+    while (!reader.AtEnd()) {
+        long recordLine = reader.Line();
+        for (int f = 0; f < 4; ++f) {
+            auto field = reader.ReadField();
+            if (!field)
+                throw LoadError(name, reader.Line(),
+                                "the file ends inside a record (" + std::to_string(f) +
+                                    " of 4 fields read)");
+            if (reader.LastFieldUnclosed())
+                throw LoadError(name, reader.FieldLine(), "a double quote is never closed");
+            fields[f] = std::move(*field);
+            if (f == 0) recordLine = reader.FieldLine();
+        }
+        if (r > kMaxPosition)
+            throw LoadError(name, recordLine, "more than 110001 records");
+        auto kind = ParseKind(fields[0]);
+        if (!kind)
+            throw LoadError(name, recordLine,
+                            "kind " + ToAscii(TrimSpaces(fields[0])) + " is outside 0 to 255");
+        std::u16string& entry = EntryList[r];
+        entry = ToU16(std::to_string(*kind));
+        entry.reserve(entry.size() + fields[1].size() + fields[2].size() + 2);
+        entry += u'\t';
+        entry += fields[1];
+        entry += u'\t';
+        entry += fields[2];
+        if (buildIndex) {
+            try {
+                AddIndexForms(fields[3], r);
+            } catch (const LoadError& e) {
+                throw LoadError(name, recordLine, e.reason());
+            }
+            result = true;
+        }
+        ++r;
+    }
+    EntryList.resize(static_cast<size_t>(r) + 1);
+    EntryList.shrink_to_fit();
+    return result;
+}
+
+void Dictionary::AddIndexForms(std::u16string_view forms, std::int32_t row) {
+    if (forms.empty()) return;
+    if (IndexList.size() < static_cast<size_t>(kMaxPosition) + 1)
+        IndexList.resize(static_cast<size_t>(kMaxPosition) + 1);
+    size_t start = 0;
+    while (true) {
+        size_t space = forms.find(u' ', start);
+        std::u16string_view part =
+            forms.substr(start, space == std::u16string_view::npos ? forms.npos : space - start);
+        if (nextIndexPosition_ > kMaxPosition)
+            throw LoadError(std::string(kVocabulary), 0, "more than 110001 index forms");
+        IndexList[nextIndexPosition_] = IndexEntry{NormalizeIndexKey(part), row};
+        ++nextIndexPosition_;
+        if (space == std::u16string_view::npos) break;
+        start = space + 1;
+    }
+}
+
+std::vector<IndexEntry> Dictionary::GroupedIndex() const {
+    std::vector<IndexEntry> grouped;
+    for (const std::u16string& letter : AlphabetList) {
+        // The slot's whole text is compared with the key's one-character prefix.
+        if (letter.size() != 1) continue;
+        for (const IndexEntry& e : IndexList) {
+            if (!e.Key.empty() && e.Key[0] == letter[0]) grouped.push_back(e);
+        }
+    }
+    return grouped;
+}
+
+void Dictionary::ReindexDatabase(SettingsStore& store) {
+    std::string out;
+    for (const IndexEntry& e : GroupedIndex()) {
+        out += '"';
+        out += EncodeCp1256(e.Key);
+        out += "\",";
+        out += std::to_string(e.Row);
+        out += "\r\n";
+    }
+    WriteFileAtomically(FilePath(kIndexFile), std::string(kIndexFile), out);
+    LetterStarts.assign(1, std::u16string());
+    BeriIndex(true);
+    std::int64_t length = FileLength(FilePath(kVocabulary));
+    store.SaveSetting(kMainWindowApp, "Size", "Size", std::to_string(length < 0 ? 0 : length));
+}
+
+void Dictionary::UseGroupedIndex() {
+    IndexList = GroupedIndex();
+    IndexList.emplace_back();
+    LetterStarts.assign(1, std::u16string());
+    BeriIndex(false);
+}
+
+void Dictionary::LoadStoredIndex() {
+    const std::string name(kIndexFile);
+    std::u16string text = ReadDecoded(FilePath(kIndexFile), kIndexFile);
+    FieldReader reader(text);
+    std::vector<IndexEntry> list;
+    list.reserve(static_cast<size_t>(kMaxPosition) + 1);
+    while (!reader.AtEnd()) {
+        auto key = reader.ReadField();
+        if (!key) break;
+        long line = reader.FieldLine();
+        if (reader.LastFieldUnclosed()) throw LoadError(name, line, "a double quote is never closed");
+        auto rowField = reader.ReadField();
+        if (!rowField) throw LoadError(name, line, "the file ends inside a line (no row number)");
+        auto row = ParseRow(*rowField);
+        if (!row)
+            throw LoadError(name, reader.FieldLine(),
+                            "row \"" + ToAscii(*rowField) + "\" is not a 32-bit whole number");
+        if (list.size() > static_cast<size_t>(kMaxPosition))
+            throw LoadError(name, line, "more than 110001 entries");
+        list.push_back(IndexEntry{std::move(*key), *row});
+    }
+    list.emplace_back();
+    IndexList = std::move(list);
+}
+
+void Dictionary::BeriIndex(bool writeFile) {
+    std::string out;
+    std::u16string previous;
+    size_t n = LetterStarts.empty() ? 0 : LetterStarts.size() - 1;
+    if (LetterStarts.empty()) LetterStarts.emplace_back();
+    letterStarts_.clear();
+    for (size_t p = 0; p < IndexList.size(); ++p) {
+        const std::u16string& key = IndexList[p].Key;
+        if (key.empty()) continue;
+        std::u16string_view trimmed = TrimSpaces(key);
+        std::u16string letter(trimmed.substr(0, 1));
+        if (letter == previous) continue;
+        previous = letter;
+        std::u16string element = letter + u'\t' + ToU16(std::to_string(p));
+        if (writeFile) {
+            out += EncodeCp1256(element);
+            out += "\r\n";
+        }
+        LetterStarts[n] = std::move(element);
+        ++n;
+        LetterStarts.resize(n + 1);
+    }
+    for (const std::u16string& element : LetterStarts) {
+        if (element.empty()) continue;
+        size_t tab = element.find(u'\t');
+        letterStarts_.emplace_back(element[0], std::stoi(ToAscii(element.substr(tab + 1))));
+    }
+    if (writeFile) WriteFileAtomically(FilePath(kLetterFile), std::string(kLetterFile), out);
+    BuildKeyMap();
+}
+
+void Dictionary::BuildKeyMap() {
+    keyHead_.clear();
+    keyHead_.reserve(IndexList.size());
+    nextSame_.assign(IndexList.size(), -1);
+    // Walk backwards so each key's chain ends up in ascending order.
+    for (std::int32_t p = static_cast<std::int32_t>(IndexList.size()) - 1; p >= 0; --p) {
+        std::u16string_view key = IndexList[p].Key;
+        auto [it, inserted] = keyHead_.try_emplace(key, p);
+        if (!inserted) {
+            nextSame_[p] = it->second;
+            it->second = p;
+        }
+    }
+}
+
+void Dictionary::CheckIndex(std::u16string_view sKOsakata, std::int32_t& iAwal,
+                            std::int32_t& iAkhir) const {
+    if (sKOsakata.empty()) return;
+    char16_t letter = sKOsakata[0];
+    if (letter == 0x0623 || letter == 0x0625 || letter == 0x0622) letter = 0x0627;
+    for (size_t t = 0; t < letterStarts_.size(); ++t) {
+        if (letterStarts_[t].first != letter) continue;
+        iAwal = letterStarts_[t].second;
+        if (sKOsakata[0] == 0x064A || t + 1 >= letterStarts_.size()) {
+            // The last group (normally ي) runs to the end of IndexList.
+            iAkhir = IndexUpperBound();
+        } else {
+            iAkhir = letterStarts_[t + 1].second;
+        }
+        return;
+    }
+}
+
+LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore& store) {
+    dict.DropStaleIndex(store);
+    dict.LoadDictLines();
+    dict.LoadAlphabetList();
+    dict.LetterStarts.assign(1, std::u16string());
+    std::error_code ec;
+    bool indexExists = std::filesystem::exists(dict.FilePath(kIndexFile), ec);
+    if (dict.LoadVocabulary(!indexExists)) {
+        dict.ReindexDatabase(store);
+        return LoadOutcome::Rebuilt;
+    }
+    dict.LoadStoredIndex();
+    dict.BeriIndex(true);
+    return LoadOutcome::Loaded;
+}
+
+bool LoadReadOnly(Dictionary& dict, const SettingsStore& store) {
+    std::error_code ec;
+    bool indexUsable =
+        std::filesystem::exists(dict.FilePath(kIndexFile), ec) && !dict.IndexIsStale(store);
+    dict.LoadDictLines();
+    dict.LoadAlphabetList();
+    dict.LetterStarts.assign(1, std::u16string());
+    bool built = dict.LoadVocabulary(!indexUsable);
+    if (indexUsable) {
+        dict.LoadStoredIndex();
+        dict.BeriIndex(false);
+        return false;
+    }
+    if (!built) throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
+    dict.UseGroupedIndex();
+    return true;
+}
+
+}  // namespace tervolan::dictionary

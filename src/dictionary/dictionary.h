@@ -1,0 +1,110 @@
+// The dictionary's tables, filled once from the data directory and then read only:
+// EntryList (vocabulary), DictLines, AlphabetList, IndexList and LetterStarts.
+// EntryList element: kind digit, TAB, meaning, TAB, Arabic word ("1\tmakan\tأَكَلَ").
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tervolan::dictionary {
+
+class SettingsStore;
+
+struct IndexEntry {
+    std::u16string Key;
+    std::int32_t Row = 0;
+    bool operator==(const IndexEntry&) const = default;
+};
+
+class Dictionary {
+public:
+    static constexpr std::int32_t kMaxPosition = 110000;  // EntryList and IndexList capacity - 1
+    static constexpr int kAlphabetSlots = 28;
+
+    explicit Dictionary(std::filesystem::path dataDir = {});
+
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    // A data file's path, its name matched without regard to letter case.
+    std::filesystem::path FilePath(std::string_view name) const;
+
+    // Deletes inex.txt when "Size" differs from the length of mufrodat.txt; true if deleted.
+    bool DropStaleIndex(SettingsStore& store) const;
+    // Whether "Size" differs from the current length of mufrodat.txt.
+    bool IndexIsStale(const SettingsStore& store) const;
+
+    void LoadDictLines();
+    void LoadAlphabetList();
+    // Reads mufrodat.txt into EntryList; with buildIndex, feeds every record's forms to
+    // AddIndexForms. True when at least one record was fed.
+    bool LoadVocabulary(bool buildIndex);
+    void AddIndexForms(std::u16string_view forms, std::int32_t row);
+
+    // The entries of IndexList in stored order: grouped by AlphabetList slot, vocabulary
+    // order within a group; empty keys and keys of no slot's letter left out.
+    std::vector<IndexEntry> GroupedIndex() const;
+    // Writes inex.txt from IndexList, rebuilds LetterStarts over the in-memory order
+    // (writing Index.txt) and saves "Size". The caller tells the user and ends.
+    void ReindexDatabase(SettingsStore& store);
+    // Replaces IndexList by its grouped form, as the next start would load it.
+    void UseGroupedIndex();
+
+    void LoadStoredIndex();
+    // Builds LetterStarts from IndexList; writes Index.txt when writeFile.
+    void BeriIndex(bool writeFile = true);
+    // The inclusive IndexList stretch for the word's first letter; leaves both untouched
+    // when there is none.
+    void CheckIndex(std::u16string_view sKOsakata, std::int32_t& iAwal, std::int32_t& iAkhir) const;
+
+    // Fast equivalent of scanning IndexList[from..to] for `key`: calls f(position) for each
+    // position in ascending order whose Key equals key, until f returns false.
+    template <class F>
+    void ForEachKeyPosition(std::u16string_view key, std::int32_t from, std::int32_t to, F f) const;
+    // Rebuilds the key map; BeriIndex calls it. Needed only after editing IndexList by hand.
+    void BuildKeyMap();
+
+    // Upper bound of IndexList (the number of stored entries after a normal load).
+    std::int32_t IndexUpperBound() const { return static_cast<std::int32_t>(IndexList.size()) - 1; }
+
+    std::vector<std::u16string> EntryList;
+    std::vector<std::u16string> DictLines;
+    std::array<std::u16string, kAlphabetSlots> AlphabetList;
+    std::vector<IndexEntry> IndexList;
+    std::vector<std::u16string> LetterStarts{std::u16string()};
+
+private:
+    std::filesystem::path dataDir_;
+    std::int32_t nextIndexPosition_ = 0;
+    // Parsed LetterStarts: first character and start position of each non-empty element.
+    std::vector<std::pair<char16_t, std::int32_t>> letterStarts_;
+    // Key -> first position; nextSame_[p] -> next position with the same key, or -1.
+    std::unordered_map<std::u16string_view, std::int32_t> keyHead_;
+    std::vector<std::int32_t> nextSame_;
+};
+
+// Start-up data path: stale-index test, Dict.txt, Abjad.txt, mufrodat.txt, then either the
+// stored index (true) or a rebuild (false: inex.txt written, the caller tells and ends),
+// then LetterStarts and Index.txt. Throws LoadError.
+enum class LoadOutcome { Loaded, Rebuilt };
+LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore& store);
+
+// The same tables without writing anything: a missing or stale inex.txt is rebuilt in
+// memory exactly as a rebuild followed by a restart would load it. Returns true when it
+// had to rebuild. Throws LoadError.
+bool LoadReadOnly(Dictionary& dict, const SettingsStore& store);
+
+template <class F>
+void Dictionary::ForEachKeyPosition(std::u16string_view key, std::int32_t from, std::int32_t to,
+                                    F f) const {
+    auto it = keyHead_.find(key);
+    if (it == keyHead_.end()) return;
+    for (std::int32_t p = it->second; p >= 0 && p <= to; p = nextSame_[p]) {
+        if (p >= from && !f(p)) return;
+    }
+}
+
+}  // namespace tervolan::dictionary

@@ -1,0 +1,131 @@
+#include "field_reader.h"
+
+#include <limits>
+
+namespace tervolan::dictionary {
+
+bool FieldReader::AtLineEnd() const {
+    return pos_ < text_.size() && (text_[pos_] == u'\r' || text_[pos_] == u'\n');
+}
+
+void FieldReader::ConsumeLineEnd() {
+    if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
+    ++pos_;
+    ++line_;
+}
+
+std::optional<std::u16string> FieldReader::ReadField() {
+    unclosed_ = false;
+    if (pos_ >= text_.size()) {
+        if (!pendingEmptyField_) return std::nullopt;
+        pendingEmptyField_ = false;
+        fieldLine_ = line_;
+        return std::u16string();
+    }
+    pendingEmptyField_ = false;
+    while (pos_ < text_.size() && text_[pos_] == u' ') ++pos_;
+    fieldLine_ = line_;
+    std::u16string value;
+    if (pos_ < text_.size() && text_[pos_] == u'"') {
+        size_t close = text_.find(u'"', pos_ + 1);
+        size_t end = close == std::u16string_view::npos ? text_.size() : close;
+        value.assign(text_.substr(pos_ + 1, end - pos_ - 1));
+        for (char16_t c : value) {
+            // Line ends inside quotes belong to the value but still count as lines.
+            if (c == u'\n') ++line_;
+        }
+        if (close == std::u16string_view::npos) {
+            unclosed_ = true;
+            pos_ = text_.size();
+            return value;
+        }
+        pos_ = close + 1;
+        // Whatever follows the closing quote up to the delimiter is ignored.
+        while (pos_ < text_.size() && text_[pos_] != u',' && !AtLineEnd()) ++pos_;
+    } else {
+        size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u',' && !AtLineEnd()) ++pos_;
+        size_t end = pos_;
+        while (end > start && text_[end - 1] == u' ') --end;
+        value.assign(text_.substr(start, end - start));
+    }
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == u',') {
+            ++pos_;
+            if (pos_ >= text_.size()) pendingEmptyField_ = true;
+        } else {
+            ConsumeLineEnd();
+        }
+    }
+    return value;
+}
+
+std::vector<std::u16string> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        lines.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+        if (pos < text.size()) {
+            if (text[pos] == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n') ++pos;
+            ++pos;
+        }
+    }
+    return lines;
+}
+
+namespace {
+template <class Str>
+size_t SkipSpaces(const Str& s, size_t i) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    return i;
+}
+}  // namespace
+
+std::optional<int> ParseKind(std::u16string_view field) {
+    size_t i = SkipSpaces(field, 0);
+    bool negative = false;
+    if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) negative = field[i++] == u'-';
+    long long value = 0;
+    bool digits = false;
+    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9') {
+        digits = true;
+        value = value * 10 + (field[i++] - u'0');
+        if (value > 255) return std::nullopt;
+    }
+    if (!digits) return 0;
+    if (negative && value != 0) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::int32_t> ParseRow(std::u16string_view field) {
+    size_t i = SkipSpaces(field, 0);
+    bool negative = false;
+    if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) negative = field[i++] == u'-';
+    long long value = 0;
+    bool digits = false;
+    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9') {
+        digits = true;
+        value = value * 10 + (field[i++] - u'0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    i = SkipSpaces(field, i);
+    if (!digits || i != field.size()) return std::nullopt;
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+long long LeadingNumber(std::string_view text) {
+    size_t i = SkipSpaces(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value < (1LL << 60))
+        value = value * 10 + (text[i++] - '0');
+    return negative ? -value : value;
+}
+
+}  // namespace tervolan::dictionary

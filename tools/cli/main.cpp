@@ -1,0 +1,270 @@
+// tervolan-cli: the dictionary engine on the command line.
+//   tervolan-cli lookup [--data DIR] [--json] [WORD...]   (no WORD or "-": one query a line)
+//   tervolan-cli reindex [--data DIR]
+//   tervolan-cli check [--data DIR]
+//   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dictionary/data_check.h"
+#include "dictionary/data_files.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/load_error.h"
+#include "dictionary/normalize.h"
+#include "lookup/find_entries.h"
+#include "shell/qsettings_store.h"
+
+#ifdef _WIN32
+#include <io.h>
+static bool StdinIsTerminal() { return _isatty(0); }
+#else
+#include <unistd.h>
+static bool StdinIsTerminal() { return isatty(STDIN_FILENO); }
+#endif
+
+namespace fs = std::filesystem;
+using namespace tervolan;
+
+namespace {
+
+constexpr int kExitProblems = 1;
+constexpr int kExitLoadFailure = 2;
+
+void Usage() {
+    std::cerr << "usage:\n"
+                 "  tervolan-cli lookup [--data DIR] [--json] [WORD...]\n"
+                 "  tervolan-cli reindex [--data DIR]\n"
+                 "  tervolan-cli check [--data DIR]\n"
+                 "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
+                 "--data defaults to the folder of this program.\n";
+}
+
+fs::path ExecutableDir() {
+    return fs::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::string JsonString(std::u16string_view s) {
+    std::string utf8 = dictionary::ToUtf8(s);
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+void PrintLines(std::u16string_view text) {
+    std::string utf8 = dictionary::ToUtf8(text);
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        size_t end = utf8.find("\r\n", pos);
+        if (end == std::string::npos) end = utf8.size();
+        std::cout << "  " << utf8.substr(pos, end - pos) << '\n';
+        pos = end + 2;
+    }
+}
+
+void Query(const dictionary::Dictionary& d, const std::string& raw, bool json) {
+    std::u16string query = dictionary::FromUtf8(raw);
+    // The search box deletes these strings from whatever is typed or pasted into it.
+    query = dictionary::RemoveDictLines(std::move(query), d.DictLines);
+    lookup::LookupResult r = lookup::FindEntries(d, query);
+    std::u16string status = lookup::StatusText(r);
+    if (json) {
+        std::cout << "{\"query\":" << JsonString(query) << ",\"searchWord\":" << JsonString(r.SearchWord)
+                  << ",\"fiil\":" << JsonString(r.FiilText) << ",\"isim\":" << JsonString(r.IsimText)
+                  << ",\"matchCount\":" << r.MatchCount << ",\"isimCount\":" << r.IsimCount
+                  << ",\"found\":" << (r.Found ? "true" : "false")
+                  << ",\"status\":" << JsonString(status) << "}\n";
+    } else {
+        if (!r.FiilText.empty()) {
+            std::cout << "Fiil:\n";
+            PrintLines(r.FiilText);
+        }
+        if (!r.IsimText.empty()) {
+            std::cout << "Ghair Fiil (Isim atau Haraf):\n";
+            PrintLines(r.IsimText);
+        }
+        std::cout << dictionary::ToUtf8(status) << '\n';
+    }
+    std::cout.flush();
+}
+
+int Lookup(const fs::path& dir, bool json, const std::vector<std::string>& words) {
+    dictionary::Dictionary d(dir);
+    shell::QSettingsStore store;
+    if (dictionary::LoadReadOnly(d, store))
+        std::cerr << "inex.txt is missing or out of date; the index was built in memory "
+                     "(nothing written; run `tervolan-cli reindex` to store it)\n";
+    bool fromStdin = words.empty() || (words.size() == 1 && words[0] == "-");
+    if (!fromStdin) {
+        for (const auto& w : words) Query(d, w, json);
+        return 0;
+    }
+    bool interactive = StdinIsTerminal() && !json;
+    std::string line;
+    while (true) {
+        if (interactive) std::cout << "cari> " << std::flush;
+        if (!std::getline(std::cin, line)) break;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Query(d, line, json);
+    }
+    if (interactive) std::cout << '\n';
+    return 0;
+}
+
+int Reindex(const fs::path& dir) {
+    dictionary::Dictionary d(dir);
+    shell::QSettingsStore store;
+    d.LoadDictLines();
+    d.LoadAlphabetList();
+    d.LetterStarts.assign(1, std::u16string());
+    d.LoadVocabulary(true);
+    d.ReindexDatabase(store);
+    size_t records = d.EntryList.size() - 1;
+    size_t stored = d.GroupedIndex().size();
+    std::cout << "Selesai me-Reindex database: " << records << " records, " << stored
+              << " index entries written to inex.txt\n";
+    return 0;
+}
+
+int Check(const fs::path& dir) {
+    auto problems = dictionary::CheckDataFiles(dir);
+    int errors = 0;
+    for (const auto& p : problems) {
+        std::cout << p.Format() << '\n';
+        if (!p.warning) ++errors;
+    }
+    if (errors == 0) std::cout << "ok: no problems in " << dir.string() << '\n';
+    return errors ? kExitProblems : 0;
+}
+
+int Import(const std::vector<std::string>& sources, fs::path out, const fs::path& dataDir,
+           bool skipBad) {
+    std::vector<fs::path> files;
+    for (const auto& s : sources) {
+        std::error_code ec;
+        if (fs::is_directory(s, ec)) {
+            std::vector<fs::path> inDir;
+            for (const auto& e : fs::directory_iterator(s))
+                if (e.path().extension() == ".tsv") inDir.push_back(e.path());
+            std::sort(inDir.begin(), inDir.end());
+            files.insert(files.end(), inDir.begin(), inDir.end());
+        } else {
+            files.emplace_back(s);
+        }
+    }
+    if (files.empty()) {
+        std::cerr << "import: no .tsv sources given\n";
+        return kExitProblems;
+    }
+    std::vector<dictionary::Problem> problems;
+    std::vector<dictionary::TsvEntry> entries;
+    for (const auto& f : files) {
+        auto part = dictionary::ReadTsv(f, problems);
+        entries.insert(entries.end(), part.begin(), part.end());
+    }
+    std::vector<std::u16string> alphabet;
+    dictionary::Dictionary d(dataDir);
+    try {
+        d.LoadAlphabetList();
+        for (const auto& a : d.AlphabetList)
+            if (!a.empty()) alphabet.push_back(a);
+    } catch (const dictionary::LoadError&) {
+        // Without an alphabet, the letter check is skipped.
+    }
+    dictionary::CheckEntries(entries, alphabet, problems);
+    int errors = 0;
+    std::set<std::pair<std::string, long>> bad;
+    for (const auto& p : problems) {
+        std::cerr << p.Format() << '\n';
+        if (!p.warning) {
+            ++errors;
+            bad.insert({p.file, p.line});
+        }
+    }
+    if (errors && skipBad) {
+        // Leaves out the entries that have problems and writes the rest.
+        std::erase_if(entries, [&](const dictionary::TsvEntry& e) { return bad.count({e.file, e.line}) > 0; });
+        std::cerr << "import: " << errors << " problem(s); the entries concerned were left out\n";
+        errors = 0;
+    }
+    if (errors) {
+        std::cerr << "import: " << errors << " problem(s); " << out.string() << " not written\n";
+        return kExitProblems;
+    }
+    dictionary::WriteFileAtomically(out, out.filename().string(),
+                                    dictionary::FormatVocabulary(entries));
+    std::cout << "wrote " << entries.size() << " entries to " << out.string() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        Usage();
+        return kExitProblems;
+    }
+    std::string command = argv[1];
+    fs::path dataDir = ExecutableDir();
+    fs::path out;
+    bool json = false;
+    bool skipBad = false;
+    std::vector<std::string> rest;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data" && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (a == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (a == "--skip-bad") {
+            skipBad = true;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    try {
+        if (command == "lookup") return Lookup(dataDir, json, rest);
+        if (command == "reindex") return Reindex(dataDir);
+        if (command == "check") return Check(dataDir);
+        if (command == "import")
+            return Import(rest, out.empty() ? dataDir / "mufrodat.txt" : out, dataDir, skipBad);
+    } catch (const dictionary::LoadError& e) {
+        std::cerr << (dataDir / e.file()).string() << (e.line() > 0 ? ":" + std::to_string(e.line()) : "")
+                  << ": " << e.reason() << '\n';
+        return kExitLoadFailure;
+    } catch (const std::exception& e) {
+        std::cerr << "tervolan-cli: " << e.what() << '\n';
+        return kExitLoadFailure;
+    }
+    Usage();
+    return kExitProblems;
+}
