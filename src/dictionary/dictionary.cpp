@@ -86,7 +86,7 @@ bool Dictionary::LoadVocabulary(bool buildIndex) {
         for (int f = 0; f < 4; ++f) {
             auto field = reader.ReadField();
             if (!field)
-                throw LoadError(name, reader.Line(),
+                throw LoadError(name, recordLine,
                                 "the file ends inside a record (" + std::to_string(f) +
                                     " of 4 fields read)");
             if (reader.LastFieldUnclosed())

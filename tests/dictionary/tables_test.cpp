@@ -1,0 +1,140 @@
+// Loading Dict.txt, Abjad.txt and mufrodat.txt into their tables.
+#include <gtest/gtest.h>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/load_error.h"
+#include "support/temp_data_dir.h"
+
+using namespace tervolan::dictionary;
+using tervolan::testing::Record;
+using tervolan::testing::TempDataDir;
+using tervolan::testing::U;
+using tervolan::testing::U8;
+
+TEST(LoadVocabulary, StoresElementsAndFeedsTheIndexBuilder) {
+    TempDataDir dir;
+    dir.Write("mufrodat.txt", Record(1, "makan", "أَكَلَ", "اكل ياكل") + "01,\"x\",\"y\",\"\"\r\n" +
+                                  "kata,\"benda\",\" \",\"شيء\"\r\n");
+    Dictionary d(dir.path());
+    EXPECT_TRUE(d.LoadVocabulary(true));
+    ASSERT_EQ(d.EntryList.size(), 4u);
+    EXPECT_EQ(U8(d.EntryList[0]), "1\tmakan\tأَكَلَ");
+    EXPECT_EQ(U8(d.EntryList[1]), "1\tx\ty");
+    EXPECT_EQ(U8(d.EntryList[2]), "0\tbenda\t ");
+    EXPECT_EQ(d.EntryList[3], u"");
+    EXPECT_EQ(U8(d.IndexList[0].Key), "اكل");
+    EXPECT_EQ(U8(d.IndexList[1].Key), "ياكل");
+    EXPECT_EQ(d.IndexList[1].Row, 0);
+    EXPECT_EQ(U8(d.IndexList[2].Key), "شيء");
+    EXPECT_EQ(d.IndexList[2].Row, 2);
+}
+
+TEST(LoadVocabulary, UnquotedCommaShiftsLaterFields) {
+    TempDataDir dir;
+    dir.Write("mufrodat.txt", "0,\"makan, minum\",\"a\",\"b\"\r\n0,makan, minum,a,b\r\n");
+    Dictionary d(dir.path());
+    // The second line has five fields: the fifth starts a record the file cuts short.
+    try {
+        d.LoadVocabulary(false);
+        FAIL() << "expected a load failure";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), "mufrodat.txt");
+        EXPECT_NE(e.reason().find("ends inside a record"), std::string::npos);
+    }
+}
+
+TEST(LoadVocabulary, EmptyFileGivesOneEmptyElementAndBuildsNothing) {
+    TempDataDir dir;
+    dir.Write("mufrodat.txt", "");
+    Dictionary d(dir.path());
+    EXPECT_FALSE(d.LoadVocabulary(true));
+    ASSERT_EQ(d.EntryList.size(), 1u);
+    EXPECT_EQ(d.EntryList[0], u"");
+}
+
+TEST(LoadVocabulary, LoadFailuresNameFileAndLine) {
+    struct Case {
+        std::string text;
+        long line;
+        const char* reason;
+    } cases[] = {
+        {Record(0, "a", "b", "c") + "300,\"a\",\"b\",\"c\"\r\n", 2, "outside 0 to 255"},
+        {Record(0, "a", "b", "c") + "0,\"a\",\"b\"", 2, "ends inside a record"},
+        {"0,\"a\",\"b\",\"c\r\n", 1, "never closed"},
+        {Record(0, "a", "b", "c") + "\r\n", 2, "ends inside a record"},
+    };
+    for (const auto& c : cases) {
+        TempDataDir dir;
+        dir.Write("mufrodat.txt", c.text);
+        Dictionary d(dir.path());
+        try {
+            d.LoadVocabulary(false);
+            ADD_FAILURE() << "no failure for " << c.text;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.file(), "mufrodat.txt");
+            EXPECT_EQ(e.line(), c.line) << c.text;
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(LoadVocabulary, MissingFileIsALoadFailure) {
+    TempDataDir dir;
+    Dictionary d(dir.path());
+    EXPECT_THROW(d.LoadVocabulary(false), LoadError);
+    EXPECT_THROW(d.LoadDictLines(), LoadError);
+    EXPECT_THROW(d.LoadAlphabetList(), LoadError);
+}
+
+TEST(LoadVocabulary, MoreThan110001RecordsIsALoadFailure) {
+    TempDataDir dir;
+    std::string text;
+    for (int i = 0; i < 110002; ++i) text += "0,a,b,c\r\n";
+    dir.WriteBytes("mufrodat.txt", text);
+    Dictionary d(dir.path());
+    try {
+        d.LoadVocabulary(false);
+        FAIL();
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.line(), 110002);
+    }
+    text.resize(text.size() - 9);  // exactly 110001 records load
+    dir.WriteBytes("mufrodat.txt", text);
+    EXPECT_NO_THROW(d.LoadVocabulary(false));
+    EXPECT_EQ(d.EntryList.size(), 110002u);
+}
+
+TEST(LoadAlphabetList, FillsSlotsAndRefusesA29thLine) {
+    TempDataDir dir;
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "ب\r\n";
+    dir.Write("Abjad.txt", twenty);
+    Dictionary d(dir.path());
+    d.LoadAlphabetList();
+    EXPECT_EQ(U8(d.AlphabetList[19]), "ب");
+    EXPECT_EQ(d.AlphabetList[20], u"");
+    EXPECT_EQ(d.AlphabetList[27], u"");
+
+    std::string many;
+    for (int i = 0; i < 29; ++i) many += "ب\r\n";
+    dir.Write("Abjad.txt", many);
+    try {
+        d.LoadAlphabetList();
+        FAIL();
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), "Abjad.txt");
+        EXPECT_EQ(e.line(), 29);
+    }
+}
+
+TEST(LoadDictLines, KeepsEveryLineIncludingAnEmptyOne) {
+    TempDataDir dir;
+    dir.Write("dict.TXT", "\r\n");  // names are matched without regard to case
+    Dictionary d(dir.path());
+    d.LoadDictLines();
+    ASSERT_EQ(d.DictLines.size(), 1u);
+    EXPECT_EQ(d.DictLines[0], u"");
+    dir.Write("dict.TXT", "");
+    d.LoadDictLines();
+    EXPECT_TRUE(d.DictLines.empty());
+}
