@@ -1,0 +1,123 @@
+#include "lookup/find_entries.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_data_dir.h"
+
+using namespace tervolan::lookup;
+using tervolan::testing::LoadedDictionary;
+using tervolan::testing::Record;
+using tervolan::testing::TempDataDir;
+using tervolan::testing::U;
+using tervolan::testing::U8;
+
+namespace {
+const std::vector<std::string>& Vocabulary() {
+    static const std::vector<std::string> v = {
+        Record(1, "menulis", "كَتَبَ", "كتب يكتب"),
+        Record(0, "buku", "كِتَابٌ", "كتاب كتب"),
+        Record(0, "api", "نَارٌ", "نار"),
+        Record(0, "asi", "لَبَنُ الأُمِّ", "لبن"),
+        Record(1, "makan", "أَكَلَ", "اكل ياكل"),
+        Record(0, "tanpa kata arab", " ", "تجربة"),
+        Record(1, "kerja tanpa kata", " ", "تجربة"),
+        Record(0, "dua kali", "مَرَّتَانِ", "مرة مرة"),
+        Record(0, "tangan", "يَدٌ", "يد"),
+        Record(0, "hamzah", "ءامن", "ءامن"),
+        Record(2, "tahun 1999", "سَنَةٌ", "سنة"),
+    };
+    return v;
+}
+}  // namespace
+
+TEST(FindEntries, ArabicWordsGoThroughTheIndexAndSplitIntoPanes) {
+    LoadedDictionary ld(Vocabulary());
+    LookupResult r = FindEntries(ld.dict, U(" كِتَابٌ "));
+    EXPECT_EQ(U8(r.SearchWord), "كتاب");
+    EXPECT_EQ(U8(r.IsimText), "buku  =  كِتَابٌ\r\n");
+    EXPECT_EQ(r.FiilText, u"");
+    EXPECT_EQ(r.MatchCount, 1);
+    EXPECT_EQ(r.IsimCount, 1);
+    EXPECT_TRUE(r.Found && r.NonVerbSeen && !r.VerbSeen);
+
+    r = FindEntries(ld.dict, U("كتب"));
+    EXPECT_EQ(U8(r.FiilText), "menulis  =  كَتَبَ\r\n");
+    EXPECT_EQ(U8(r.IsimText), "buku  =  كِتَابٌ\r\n");
+    EXPECT_EQ(U8(StatusText(r)), "2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf).");
+
+    r = FindEntries(ld.dict, U("أَكَلَ"));  // alef with hamza is unified before the lookup
+    EXPECT_EQ(U8(r.FiilText), "makan  =  أَكَلَ\r\n");
+}
+
+TEST(FindEntries, PaneLinesFollowKindAndTheOneSpaceWord) {
+    LoadedDictionary ld(Vocabulary());
+    LookupResult r = FindEntries(ld.dict, U("تجربة"));
+    EXPECT_EQ(U8(r.IsimText), "tanpa kata arab\t \r\n");          // no "=" for a non-verb
+    EXPECT_EQ(U8(r.FiilText), "kerja tanpa kata  =   \r\n");     // a verb always gets "  =  "
+    r = FindEntries(ld.dict, U("مرة"));                            // a key listed twice
+    EXPECT_EQ(r.MatchCount, 2);
+    EXPECT_EQ(r.IsimCount, 2);
+    r = FindEntries(ld.dict, U("سنة"));                            // any kind but 0 is a verb
+    EXPECT_TRUE(r.VerbSeen);
+    EXPECT_EQ(U8(r.FiilText), "tahun 1999  =  سَنَةٌ\r\n");
+    r = FindEntries(ld.dict, U("يد"));                             // ي: stretch to the end
+    EXPECT_EQ(r.MatchCount, 1);
+}
+
+TEST(FindEntries, OtherTextIsAWildcardScanOfWholeEntries) {
+    LoadedDictionary ld(Vocabulary());
+    struct Case {
+        const char* text;
+        int matches;
+    } cases[] = {
+        {"makan", 1},
+        {"Makan", 0},     // letter case matters
+        {"a?i", 3},       // api, asi, and "kali" of "dua kali"
+        {"0", 7},         // every non-verb, by its kind digit
+        {"1", 4},         // kind 1 and "1999"
+        {"ءامن", 1},      // a bare hamza first: scanned as text, not looked up in the index
+        {"*", 12},        // every element, the final empty one too
+        {"kata", 2},
+        {"[", 12},        // an unreadable pattern counts every element
+        {"", 0},
+        {"   ", 0},
+        {"é", 0},         // Arabic by code, but no letter group: position 0 only
+    };
+    for (const auto& c : cases) {
+        LookupResult r = FindEntries(ld.dict, U(c.text));
+        EXPECT_EQ(r.MatchCount, c.matches) << c.text;
+        EXPECT_EQ(r.Found, c.matches > 0) << c.text;
+    }
+    LookupResult all = FindEntries(ld.dict, u"*");
+    EXPECT_EQ(all.IsimCount, 7);  // the empty element makes no line
+    LookupResult none = FindEntries(ld.dict, u"");
+    EXPECT_TRUE(none.FiilText.empty() && none.IsimText.empty());
+    EXPECT_EQ(U8(StatusText(none)), "0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).");
+}
+
+TEST(FindEntries, StoresAtMost3001MatchesAndCountsTo32767) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 33000; ++i) many.push_back(Record(0, "kata", "ب", "ب"));
+    LoadedDictionary ld(many);
+    LookupResult r = FindEntries(ld.dict, u"kata");
+    EXPECT_EQ(r.MatchCount, 32767);
+    EXPECT_EQ(r.IsimCount, 3001);
+    EXPECT_EQ(U8(StatusText(r)), "32767 mufrodat: 29766 Fiil, 3001 Ghair Fiil (Isim atau Haraf).");
+    r = FindEntries(ld.dict, U("ب"));
+    EXPECT_EQ(r.MatchCount, 32767);
+    EXPECT_EQ(r.IsimCount, 3001);
+}
+
+TEST(FindEntries, SkipsRowsOutsideTheVocabulary) {
+    TempDataDir dir;
+    dir.WriteAlphabet();
+    dir.Write("Dict.txt", "");
+    dir.Write("mufrodat.txt", Record(0, "buku", "كِتَابٌ", "كتاب"));
+    dir.Write("inex.txt", "\"كتاب\",0\r\n\"كتاب\",99\r\n\"كتاب\",-3\r\n");
+    tervolan::dictionary::MemorySettingsStore store;
+    tervolan::dictionary::Dictionary d(dir.path());
+    LoadAtStartup(d, store);
+    LookupResult r = FindEntries(d, U("كتاب"));
+    EXPECT_EQ(r.MatchCount, 1);
+    EXPECT_EQ(U8(r.IsimText), "buku  =  كِتَابٌ\r\n");
+}
