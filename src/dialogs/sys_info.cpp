@@ -67,8 +67,9 @@ std::optional<SysInfoCommand> FindSysInfoProgram(const SysInfoSources& s) {
                                    QStringLiteral("MSINFO"))) {
             const QString folder = Unquote(*dir);
             if (folder.isEmpty()) return std::nullopt;
+            // Registry paths use backslashes on every platform that has a registry.
             const QString program =
-                QDir::fromNativeSeparators(folder) + QStringLiteral("/MSINFO32.EXE");
+                QString(folder).replace(u'\\', u'/') + QStringLiteral("/MSINFO32.EXE");
             if (s.isFile && s.isFile(program))
                 return SysInfoCommand{QDir::toNativeSeparators(program), {}};
         }
