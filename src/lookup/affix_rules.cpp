@@ -85,12 +85,13 @@ const std::array<AffixRule, kAffixRuleCount> AffixRules = {{
     /* 76 */ {u"\u0644", u"\u062A\u0647", u"", u"\u0629"},
 }};
 
-bool CheckKosakata(const dictionary::Dictionary& dict, std::u16string& kata,
-                   std::u16string_view sAwal, std::u16string_view sAkhir,
-                   std::u16string_view TambahAwal, std::u16string_view TambahAkhir) {
-    std::u16string candidate = kata;
+std::optional<std::u16string> MakeCandidate(std::u16string_view kata, std::u16string_view sAwal,
+                                            std::u16string_view sAkhir,
+                                            std::u16string_view TambahAwal,
+                                            std::u16string_view TambahAkhir) {
+    std::u16string candidate(kata);
     bool matched = false;
-    if (candidate.size() >= sAwal.size() && std::u16string_view(candidate).substr(0, sAwal.size()) == sAwal) {
+    if (candidate.size() >= sAwal.size() && kata.substr(0, sAwal.size()) == sAwal) {
         candidate = std::u16string(TambahAwal) + candidate.substr(sAwal.size());
         matched = true;
     }
@@ -100,15 +101,23 @@ bool CheckKosakata(const dictionary::Dictionary& dict, std::u16string& kata,
         candidate += TambahAkhir;
         matched = true;
     }
-    if (!matched) return false;
+    if (!matched) return std::nullopt;
+    return candidate;
+}
+
+bool CheckKosakata(const dictionary::Dictionary& dict, std::u16string& kata,
+                   std::u16string_view sAwal, std::u16string_view sAkhir,
+                   std::u16string_view TambahAwal, std::u16string_view TambahAkhir) {
+    auto candidate = MakeCandidate(kata, sAwal, sAkhir, TambahAwal, TambahAkhir);
+    if (!candidate) return false;
     std::int32_t iAwal = 0, iAkhir = 0;
-    dict.CheckIndex(candidate, iAwal, iAkhir);
+    dict.CheckIndex(*candidate, iAwal, iAkhir);
     bool found = false;
-    dict.ForEachKeyPosition(candidate, iAwal, iAkhir, [&](std::int32_t) {
+    dict.ForEachKeyPosition(*candidate, iAwal, iAkhir, [&](std::int32_t) {
         found = true;
         return false;
     });
-    if (found) kata = std::move(candidate);
+    if (found) kata = std::move(*candidate);
     return found;
 }
 

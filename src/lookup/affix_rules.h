@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ inline constexpr int kAffixRuleCount = 77;
 inline constexpr int kConditionalRow = 45;
 
 extern const std::array<AffixRule, kAffixRuleCount> AffixRules;
+
+// The candidate one row makes from kata, or nothing when neither affix is present.
+std::optional<std::u16string> MakeCandidate(std::u16string_view kata, std::u16string_view sAwal,
+                                            std::u16string_view sAkhir,
+                                            std::u16string_view TambahAwal,
+                                            std::u16string_view TambahAkhir);
 
 // Tests one row: when the candidate it makes from kata is an index key, kata becomes that
 // key and the result is true.

@@ -41,6 +41,10 @@ public:
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
     // The standard 28-letter alphabet, ي last.

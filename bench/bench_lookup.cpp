@@ -1,0 +1,141 @@
+// Lookup and start-up speed at the capacity limit (110,001 entries), each figure beside
+// its plain reference measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/settings_store.h"
+#include "lookup/affix_rules.h"
+#include "lookup/find_entries.h"
+#include "vocab_generator.h"
+
+namespace fs = std::filesystem;
+using namespace tervolan;
+
+namespace {
+
+struct Loaded {
+    fs::path dir;
+    dictionary::MemorySettingsStore store;
+    std::unique_ptr<dictionary::Dictionary> dict;
+    std::vector<std::u16string> misses;
+};
+
+Loaded& Data(int which) {
+    static std::unique_ptr<Loaded> cache[2];
+    if (cache[which]) return *cache[which];
+    auto l = std::make_unique<Loaded>();
+    l->dir = fs::temp_directory_path() / ("tervolan-bench-" + std::to_string(which));
+    fs::remove_all(l->dir);
+    bench::WriteVocabulary(l->dir, which == 0 ? bench::kOneFormEach : bench::kThreeFormsEach);
+    dictionary::Dictionary first(l->dir);
+    dictionary::LoadAtStartup(first, l->store);  // rebuilds inex.txt
+    l->dict = std::make_unique<dictionary::Dictionary>(l->dir);
+    dictionary::LoadAtStartup(*l->dict, l->store);
+    std::mt19937 rng(7);
+    const std::u16string letters = u"\u0627\u0644\u064A\u0645\u0648\u0646\u0631\u062A\u0639\u0628";
+    while (l->misses.size() < 32) {
+        std::u16string w;
+        for (int i = 0; i < 7; ++i) w += letters[rng() % letters.size()];
+        if (lookup::FindEntries(*l->dict, w).MatchCount == 0) l->misses.push_back(w);
+    }
+    cache[which] = std::move(l);
+    return *cache[which];
+}
+
+// The cascade and scan done by walking each stretch key by key: the reference the key map
+// must beat.
+int PlainArabicLookup(const dictionary::Dictionary& d, std::u16string word) {
+    auto scan = [&](const std::u16string& key, bool firstOnly) {
+        int32_t from = 0, to = 0;
+        d.CheckIndex(key, from, to);
+        int hits = 0;
+        for (int32_t p = from; p <= to; ++p) {
+            if (d.IndexList[p].Key == key) {
+                ++hits;
+                if (firstOnly) break;
+            }
+        }
+        return hits;
+    };
+    for (int r = 0; r < lookup::kAffixRuleCount; ++r) {
+        const auto& rule = lookup::AffixRules[r];
+        auto c = lookup::MakeCandidate(word, rule.sAwal, rule.sAkhir, rule.TambahAwal, rule.TambahAkhir);
+        if (c && scan(*c, true)) {
+            word = *c;
+            if (r != lookup::kConditionalRow || word.size() > 6) break;
+        }
+    }
+    return scan(word, false);
+}
+
+void BM_ArabicMiss(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        auto r = lookup::FindEntries(*l.dict, l.misses[i++ % l.misses.size()]);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_ArabicMissPlainScan(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(PlainArabicLookup(*l.dict, l.misses[i++ % l.misses.size()]));
+}
+
+void BM_IndonesianScan(benchmark::State& state) {
+    Loaded& l = Data(0);
+    for (auto _ : state) benchmark::DoNotOptimize(lookup::FindEntries(*l.dict, u"tasa"));
+    state.counters["matches"] = lookup::FindEntries(*l.dict, u"tasa").MatchCount;
+}
+
+void BM_IndonesianPlainSubstring(benchmark::State& state) {
+    Loaded& l = Data(0);
+    for (auto _ : state) {
+        int n = 0;
+        for (const auto& e : l.dict->EntryList) n += e.find(u"tasa") != std::u16string::npos;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void BM_IndonesianPathological(benchmark::State& state) {
+    Loaded& l = Data(0);
+    std::u16string pattern;
+    for (int i = 0; i < 20; ++i) pattern += u"*a";
+    pattern += u"*b";
+    for (auto _ : state) benchmark::DoNotOptimize(lookup::FindEntries(*l.dict, pattern));
+}
+
+void BM_StartupLoad(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        dictionary::Dictionary d(l.dir);
+        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d, l.store));
+    }
+}
+
+void BM_Rebuild(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(l.dir / "inex.txt");
+        state.ResumeTiming();
+        dictionary::Dictionary d(l.dir);
+        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d, l.store));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArabicMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArabicMissPlainScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IndonesianScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndonesianPlainSubstring)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndonesianPathological)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_MAIN();
