@@ -63,7 +63,8 @@ int PlainArabicLookup(const dictionary::Dictionary& d, std::u16string word) {
     };
     for (int r = 0; r < lookup::kAffixRuleCount; ++r) {
         const auto& rule = lookup::AffixRules[r];
-        auto c = lookup::MakeCandidate(word, rule.sAwal, rule.sAkhir, rule.TambahAwal, rule.TambahAkhir);
+        auto c =
+            lookup::MakeCandidate(word, rule.sAwal, rule.sAkhir, rule.TambahAwal, rule.TambahAkhir);
         if (c && scan(*c, true)) {
             word = *c;
             if (r != lookup::kConditionalRow || word.size() > 6) break;
@@ -84,7 +85,8 @@ void BM_ArabicMiss(benchmark::State& state) {
 void BM_ArabicMissPlainScan(benchmark::State& state) {
     Loaded& l = Data(static_cast<int>(state.range(0)));
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(PlainArabicLookup(*l.dict, l.misses[i++ % l.misses.size()]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainArabicLookup(*l.dict, l.misses[i++ % l.misses.size()]));
 }
 
 void BM_IndonesianScan(benchmark::State& state) {

@@ -20,9 +20,9 @@ const std::vector<std::pair<char16_t, int>> kLetters = {
     {u'\u062B', 5},   {u'\u063A', 5},   {u'\u0638', 3},
 };
 
-const char* const kSyllables[] = {"ma", "ka", "ta", "sa", "ba", "ra", "la", "na", "pa", "da",
-                                  "ki", "ti", "si", "bi", "ri", "li", "ni", "mu", "ku", "tu",
-                                  "su", "bu", "ru", "lu", "nu", "me", "ke", "te", "se", "be",
+const char* const kSyllables[] = {"ma", "ka",  "ta",  "sa",  "ba",  "ra",  "la",  "na",  "pa", "da",
+                                  "ki", "ti",  "si",  "bi",  "ri",  "li",  "ni",  "mu",  "ku", "tu",
+                                  "su", "bu",  "ru",  "lu",  "nu",  "me",  "ke",  "te",  "se", "be",
                                   "an", "ang", "kan", "nya", "ter", "per", "ber", "men", "ng"};
 
 }  // namespace

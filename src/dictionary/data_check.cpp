@@ -145,7 +145,9 @@ std::vector<std::u16string> HeadwordKeys(std::u16string_view headword) {
     return keys;
 }
 
-std::string Ascii(std::u16string_view s) { return ToUtf8(s); }
+std::string Ascii(std::u16string_view s) {
+    return ToUtf8(s);
+}
 
 }  // namespace
 
@@ -183,14 +185,15 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
         if (cols.size() != 4) {
             problems.push_back({name, lineNo,
                                 "expected 4 TAB-separated columns (kind, meaning, headword, "
-                                "forms), found " + std::to_string(cols.size())});
+                                "forms), found " +
+                                    std::to_string(cols.size())});
             continue;
         }
         TsvEntry e;
         auto kind = ParseKind(cols[0]);
-        bool digitsOnly = !cols[0].empty() &&
-                          std::all_of(cols[0].begin(), cols[0].end(),
-                                      [](char16_t c) { return c >= u'0' && c <= u'9'; });
+        bool digitsOnly =
+            !cols[0].empty() && std::all_of(cols[0].begin(), cols[0].end(),
+                                            [](char16_t c) { return c >= u'0' && c <= u'9'; });
         e.kind = kind && digitsOnly ? *kind : -1;
         e.meaning = cols[1];
         e.headword = cols[2];
@@ -210,13 +213,13 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
         auto report = [&](std::string msg, bool warning = false) {
             problems.push_back({e.file, e.line, std::move(msg), warning});
         };
-        if (e.kind != 0 && e.kind != 1)
-            report("kind must be 0 (non-verb) or 1 (verb)");
+        if (e.kind != 0 && e.kind != 1) report("kind must be 0 (non-verb) or 1 (verb)");
         if (TrimSpaces(e.meaning).empty()) report("empty meaning");
         for (auto* field : {&e.meaning, &e.headword, &e.forms}) {
             if (field->find(u'\t') != std::u16string::npos) report("TAB inside a field");
             if (field->find(u'"') != std::u16string::npos) report("double quote inside a field");
-            if (field->find(u'\r') != std::u16string::npos || field->find(u'\n') != std::u16string::npos)
+            if (field->find(u'\r') != std::u16string::npos ||
+                field->find(u'\n') != std::u16string::npos)
                 report("line break inside a field");
             for (char16_t c : *field) {
                 if (!UnicodeToCp1256(c)) {
@@ -231,11 +234,13 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
         if (e.forms.empty()) report("no index forms: the entry can never be found");
         if (HasMarks(e.forms)) report("index forms carry short-vowel marks");
         if (HasHamzaAlef(e.forms)) report("index forms must write \u0623 \u0625 \u0622 as \u0627");
-        if (e.forms.find(u"  ") != std::u16string::npos || (!e.forms.empty() && (e.forms.front() == u' ' || e.forms.back() == u' ')))
+        if (e.forms.find(u"  ") != std::u16string::npos ||
+            (!e.forms.empty() && (e.forms.front() == u' ' || e.forms.back() == u' ')))
             report("index forms hold an empty form (double or outer space)");
         auto forms = SplitSpaces(e.forms);
         for (const std::u16string& key : HeadwordKeys(e.headword)) {
-            bool listed = std::find(forms.begin(), forms.end(), std::u16string_view(key)) != forms.end();
+            bool listed =
+                std::find(forms.begin(), forms.end(), std::u16string_view(key)) != forms.end();
             if (!key.empty() && !listed)
                 report("headword form " + Ascii(key) + " is not among the index forms");
         }
@@ -244,19 +249,21 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
             ++indexEntries;
             std::u16string key = NormalizeIndexKey(form);
             if (key.empty()) continue;
-            bool inAlphabet = std::any_of(alphabet.begin(), alphabet.end(), [&](const std::u16string& a) {
-                return a.size() == 1 && a[0] == key[0];
-            });
+            bool inAlphabet = std::any_of(
+                alphabet.begin(), alphabet.end(),
+                [&](const std::u16string& a) { return a.size() == 1 && a[0] == key[0]; });
             if (!alphabet.empty() && !inAlphabet)
                 report("index form " + Ascii(form) +
                            " begins with a letter missing from Abjad.txt and can never be found",
                        true);
         }
-        std::u16string identity = std::u16string(1, static_cast<char16_t>(u'0' + std::max(0, e.kind))) +
-                                  u'\t' + e.meaning + u'\t' + e.headword;
+        std::u16string identity =
+            std::u16string(1, static_cast<char16_t>(u'0' + std::max(0, e.kind))) + u'\t' +
+            e.meaning + u'\t' + e.headword;
         if (!seen.insert(identity).second) report("duplicate entry");
     }
-    const std::string& where = fileForAll.empty() ? (entries.empty() ? std::string() : entries[0].file) : fileForAll;
+    const std::string& where =
+        fileForAll.empty() ? (entries.empty() ? std::string() : entries[0].file) : fileForAll;
     if (entries.size() > static_cast<size_t>(Dictionary::kMaxPosition) + 1)
         problems.push_back({where, 0, "more than 110001 records"});
     if (indexEntries > static_cast<size_t>(Dictionary::kMaxPosition) + 1)
@@ -304,11 +311,12 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
             if (a.empty()) continue;
             alphabet.push_back(a);
             if (a.size() != 1)
-                problems.push_back({"Abjad.txt", static_cast<long>(i + 1),
-                                    "a line must hold exactly one letter"});
+                problems.push_back(
+                    {"Abjad.txt", static_cast<long>(i + 1), "a line must hold exactly one letter"});
             if (!letters.insert(a).second)
-                problems.push_back({"Abjad.txt", static_cast<long>(i + 1),
-                                    "letter listed twice: its index entries would be stored twice"});
+                problems.push_back(
+                    {"Abjad.txt", static_cast<long>(i + 1),
+                     "letter listed twice: its index entries would be stored twice"});
         }
         auto last = std::find_if(d.AlphabetList.rbegin(), d.AlphabetList.rend(),
                                  [](const std::u16string& a) { return !a.empty(); });
@@ -337,7 +345,8 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
                 }
                 if (f == 0) line = reader.FieldLine();
                 if (reader.LastFieldUnclosed())
-                    problems.push_back({vocab, reader.FieldLine(), "a double quote is never closed"});
+                    problems.push_back(
+                        {vocab, reader.FieldLine(), "a double quote is never closed"});
                 fields[f] = std::move(*field);
             }
             if (!complete) break;
@@ -366,8 +375,9 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
             for (size_t p = 0; p + 1 < d.IndexList.size(); ++p) {
                 auto row = d.IndexList[p].Row;
                 if (row < 0 || static_cast<size_t>(row) >= records)
-                    problems.push_back({"inex.txt", static_cast<long>(p + 1),
-                                        "row " + std::to_string(row) + " is outside the vocabulary"});
+                    problems.push_back(
+                        {"inex.txt", static_cast<long>(p + 1),
+                         "row " + std::to_string(row) + " is outside the vocabulary"});
             }
         }
     }

@@ -54,7 +54,8 @@ void WriteFileAtomically(const fs::path& path, const std::string& name, std::str
     tmp += ".tmp" + std::to_string(rd() % 1000000);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw LoadError(name, 0, std::string("cannot be created: ") + std::strerror(errno));
+        if (!out)
+            throw LoadError(name, 0, std::string("cannot be created: ") + std::strerror(errno));
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {

@@ -19,7 +19,9 @@ constexpr std::string_view kAlphabetFile = "Abjad.txt";
 constexpr std::string_view kIndexFile = "inex.txt";
 constexpr std::string_view kLetterFile = "Index.txt";
 
-std::u16string ToU16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string ToU16(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 std::string ToAscii(std::u16string_view text) {
     std::string s;
@@ -86,16 +88,15 @@ bool Dictionary::LoadVocabulary(bool buildIndex) {
         for (int f = 0; f < 4; ++f) {
             auto field = reader.ReadField();
             if (!field)
-                throw LoadError(name, recordLine,
-                                "the file ends inside a record (" + std::to_string(f) +
-                                    " of 4 fields read)");
+                throw LoadError(
+                    name, recordLine,
+                    "the file ends inside a record (" + std::to_string(f) + " of 4 fields read)");
             if (reader.LastFieldUnclosed())
                 throw LoadError(name, reader.FieldLine(), "a double quote is never closed");
             fields[f] = std::move(*field);
             if (f == 0) recordLine = reader.FieldLine();
         }
-        if (r > kMaxPosition)
-            throw LoadError(name, recordLine, "more than 110001 records");
+        if (r > kMaxPosition) throw LoadError(name, recordLine, "more than 110001 records");
         auto kind = ParseKind(fields[0]);
         if (!kind)
             throw LoadError(name, recordLine,
@@ -185,7 +186,8 @@ void Dictionary::LoadStoredIndex() {
         auto key = reader.ReadField();
         if (!key) break;
         long line = reader.FieldLine();
-        if (reader.LastFieldUnclosed()) throw LoadError(name, line, "a double quote is never closed");
+        if (reader.LastFieldUnclosed())
+            throw LoadError(name, line, "a double quote is never closed");
         auto rowField = reader.ReadField();
         if (!rowField) throw LoadError(name, line, "the file ends inside a line (no row number)");
         auto row = ParseRow(*rowField);
@@ -293,7 +295,8 @@ bool LoadReadOnly(Dictionary& dict, const SettingsStore& store) {
         dict.BeriIndex(false);
         return false;
     }
-    if (!built) throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
+    if (!built)
+        throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
     dict.UseGroupedIndex();
     return true;
 }

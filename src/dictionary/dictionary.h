@@ -22,7 +22,7 @@ struct IndexEntry {
 };
 
 class Dictionary {
-public:
+  public:
     static constexpr std::int32_t kMaxPosition = 110000;  // EntryList and IndexList capacity - 1
     static constexpr int kAlphabetSlots = 28;
 
@@ -76,7 +76,7 @@ public:
     std::vector<IndexEntry> IndexList;
     std::vector<std::u16string> LetterStarts{std::u16string()};
 
-private:
+  private:
     std::filesystem::path dataDir_;
     std::int32_t nextIndexPosition_ = 0;
     // Parsed LetterStarts: first character and start position of each non-empty element.

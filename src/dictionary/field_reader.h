@@ -12,7 +12,7 @@
 namespace tervolan::dictionary {
 
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::u16string_view text) : text_(text) {}
 
     // True once every character has been consumed.
@@ -29,7 +29,7 @@ public:
     // True when the last quoted field was never closed.
     bool LastFieldUnclosed() const { return unclosed_; }
 
-private:
+  private:
     bool AtLineEnd() const;
     void ConsumeLineEnd();
 

@@ -8,7 +8,7 @@
 namespace tervolan::dictionary {
 
 class LoadError : public std::runtime_error {
-public:
+  public:
     LoadError(std::string file, long line, std::string reason)
         : std::runtime_error(Format(file, line, reason)),
           file_(std::move(file)),
@@ -19,7 +19,7 @@ public:
     long line() const { return line_; }  // 0 when the failure concerns the whole file
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     static std::string Format(const std::string& f, long line, const std::string& r) {
         return line > 0 ? f + ":" + std::to_string(line) + ": " + r : f + ": " + r;
     }

@@ -27,7 +27,8 @@ std::u16string StripHarakat(std::u16string_view text) {
 }
 
 std::u16string NormalizeIndexKey(std::u16string_view key) {
-    if (key.size() >= 5 && key[0] == 0x0627 && key[1] == 0x0644) return std::u16string(key.substr(2));
+    if (key.size() >= 5 && key[0] == 0x0627 && key[1] == 0x0644)
+        return std::u16string(key.substr(2));
     return std::u16string(key);
 }
 

@@ -10,7 +10,7 @@
 namespace tervolan::dictionary {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::string GetSetting(std::string_view app, std::string_view section,
                                    std::string_view key, std::string_view def) const = 0;
@@ -20,7 +20,7 @@ public:
 
 // Keeps values in memory: for tests and for tools that must not touch the user's settings.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
                            std::string_view def) const override {
         auto it = values_.find({std::string(app), std::string(section), std::string(key)});
@@ -31,7 +31,7 @@ public:
         values_[{std::string(app), std::string(section), std::string(key)}] = std::string(value);
     }
 
-private:
+  private:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
 };
 

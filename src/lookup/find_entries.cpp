@@ -20,7 +20,7 @@ std::u16string Decimal(long n) {
 }
 
 class MatchCollector {
-public:
+  public:
     explicit MatchCollector(LookupResult& r) : r_(r) { stored_.reserve(64); }
     void Append(const std::u16string& entry) {
         if (r_.MatchCount < kStoredMatches) stored_.push_back(&entry);
@@ -29,7 +29,7 @@ public:
     }
     const std::vector<const std::u16string*>& Stored() const { return stored_; }
 
-private:
+  private:
     LookupResult& r_;
     std::vector<const std::u16string*> stored_;
 };

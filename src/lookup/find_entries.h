@@ -14,12 +14,12 @@ class Dictionary;
 
 namespace tervolan::lookup {
 
-inline constexpr int kStoredMatches = 3001;         // MatchList slots 0..3000
+inline constexpr int kStoredMatches = 3001;  // MatchList slots 0..3000
 inline constexpr std::int16_t kMaxMatchCount = 32767;
 
 struct LookupResult {
-    std::u16string FiilText;   // verb pane lines, each ending in CR LF
-    std::u16string IsimText;   // non-verb pane lines
+    std::u16string FiilText;  // verb pane lines, each ending in CR LF
+    std::u16string IsimText;  // non-verb pane lines
     std::int16_t MatchCount = 0;
     std::int16_t IsimCount = 0;
     bool Found = false;

@@ -81,8 +81,12 @@ void PaneModel::ApplyStyle(const TextStyle& style, Face face) {
     });
 }
 
-void PaneModel::ApplyArabicStyle() { ApplyStyle(styles_.Arabic, kArabicFace); }
-void PaneModel::ApplyLatinStyle() { ApplyStyle(styles_.Latin, kLatinFace); }
+void PaneModel::ApplyArabicStyle() {
+    ApplyStyle(styles_.Arabic, kArabicFace);
+}
+void PaneModel::ApplyLatinStyle() {
+    ApplyStyle(styles_.Latin, kLatinFace);
+}
 
 CharStyle PaneModel::Resolve(const Attr& a) const {
     CharStyle s;

@@ -56,7 +56,7 @@ struct StyleRun {
 // The rich-text operations the passes use, over memory: selection, find, and setting the
 // colour, size, face and mark attribute of the selection.
 class PaneModel {
-public:
+  public:
     PaneModel(std::u16string text, PaneStyles styles);
 
     const std::u16string& Text() const { return text_; }
@@ -77,7 +77,7 @@ public:
     // Neighbouring characters of equal look joined into one run; empty for an empty text.
     std::vector<StyleRun> Runs() const;
 
-private:
+  private:
     enum Face : std::uint8_t { kBaseFace, kArabicFace, kLatinFace };
     struct Attr {
         std::uint32_t Color = 0;

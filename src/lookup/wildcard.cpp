@@ -88,8 +88,7 @@ bool WildcardPattern::SegmentMatchesAt(const Segment& s, std::u16string_view tex
     return true;
 }
 
-size_t WildcardPattern::FindSegment(const Segment& s, std::u16string_view text,
-                                    size_t from) const {
+size_t WildcardPattern::FindSegment(const Segment& s, std::u16string_view text, size_t from) const {
     if (s.allLiteral) return text.find(s.literal, from);
     if (s.tokens.size() > text.size()) return std::u16string_view::npos;
     for (size_t pos = from; pos + s.tokens.size() <= text.size(); ++pos)

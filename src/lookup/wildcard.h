@@ -12,7 +12,7 @@
 namespace tervolan::lookup {
 
 class WildcardPattern {
-public:
+  public:
     explicit WildcardPattern(std::u16string_view pattern);
 
     // False for a pattern that cannot be read: an unclosed "[" or a reversed range.
@@ -20,12 +20,12 @@ public:
     // Whether the whole text matches. An invalid pattern matches every text.
     bool Matches(std::u16string_view text) const;
 
-private:
+  private:
     struct Token {
         enum Kind { Literal, Any, Digit, Set } kind;
-        char16_t ch = 0;           // Literal
-        bool negated = false;      // Set
-        size_t rangeBegin = 0;     // Set: ranges_[rangeBegin, rangeEnd)
+        char16_t ch = 0;        // Literal
+        bool negated = false;   // Set
+        size_t rangeBegin = 0;  // Set: ranges_[rangeBegin, rangeEnd)
         size_t rangeEnd = 0;
     };
     // A run of tokens between stars. A segment of literals only is searched with find().

@@ -7,7 +7,9 @@
 namespace tervolan::shell {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // On Windows this is where the program's settings have always lived in the registry.
 #ifdef Q_OS_WIN
@@ -34,7 +36,8 @@ void QSettingsStore::SaveSetting(std::string_view app, std::string_view section,
 }
 
 std::string ExecutableAppName() {
-    QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    QString path =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
     if (path.isEmpty()) return "tervolan";
     return QFileInfo(path).completeBaseName().toStdString();
 }

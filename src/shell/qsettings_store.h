@@ -8,7 +8,7 @@
 namespace tervolan::shell {
 
 class QSettingsStore : public dictionary::SettingsStore {
-public:
+  public:
     std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
                            std::string_view def) const override;
     void SaveSetting(std::string_view app, std::string_view section, std::string_view key,

@@ -31,7 +31,8 @@ CliRun Cli(const std::string& args, const std::string& input = "") {
 void WriteGood(const TempDataDir& dir) {
     dir.WriteAlphabet();
     dir.Write("Dict.txt", "،\r\n");
-    dir.Write("mufrodat.txt", Record(1, "menulis", "كَتَبَ", "كتب يكتب") + Record(0, "buku", "كِتَابٌ", "كتاب"));
+    dir.Write("mufrodat.txt",
+              Record(1, "menulis", "كَتَبَ", "كتب يكتب") + Record(0, "buku", "كِتَابٌ", "كتاب"));
 }
 }  // namespace
 
@@ -74,10 +75,11 @@ TEST(Cli, LookupWithoutStoredIndexBuildsInMemoryAndWritesNothing) {
     EXPECT_FALSE(dir.Exists("inex.txt"));
     EXPECT_NE(r.out.find("built in memory"), std::string::npos);
     // The Dict.txt comma is removed first, as the search box would.
-    EXPECT_NE(r.out.find("{\"query\":\"كتب\",\"searchWord\":\"كتب\",\"fiil\":\"menulis  =  كَتَبَ\\r\\n\","
-                         "\"isim\":\"\",\"matchCount\":1,\"isimCount\":0,\"found\":true,"
-                         "\"status\":\"1 mufrodat: 1 Fiil, 0 Ghair Fiil (Isim atau Haraf).\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("{\"query\":\"كتب\",\"searchWord\":\"كتب\",\"fiil\":\"menulis  =  كَتَبَ\\r\\n\","
+                   "\"isim\":\"\",\"matchCount\":1,\"isimCount\":0,\"found\":true,"
+                   "\"status\":\"1 mufrodat: 1 Fiil, 0 Ghair Fiil (Isim atau Haraf).\"}"),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"query\":\"buku\""), std::string::npos);
 }
@@ -105,8 +107,9 @@ TEST(Cli, ReindexThenCheckAndPlainLookup) {
 TEST(Cli, ShippedDataPassesCheck) {
     // The sources themselves must import without a single problem.
     TempDataDir out;
-    CliRun r = Cli(std::string("import --data ") + TERVOLAN_STAGE + " --out " +
-                (out.path() / "mufrodat.txt").string() + " " + TERVOLAN_SOURCE "/data/vocabulary");
+    CliRun r =
+        Cli(std::string("import --data ") + TERVOLAN_STAGE + " --out " +
+            (out.path() / "mufrodat.txt").string() + " " + TERVOLAN_SOURCE "/data/vocabulary");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(out.Read("mufrodat.txt") ==
                 TempDataDir::ReadFile(std::string(TERVOLAN_STAGE) + "/mufrodat.txt"))

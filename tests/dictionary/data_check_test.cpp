@@ -10,9 +10,11 @@ using tervolan::testing::TempDataDir;
 using tervolan::testing::U;
 
 namespace {
-bool Has(const std::vector<Problem>& ps, const std::string& file, long line, const std::string& text) {
+bool Has(const std::vector<Problem>& ps, const std::string& file, long line,
+         const std::string& text) {
     for (const auto& p : ps)
-        if (p.file == file && p.line == line && p.message.find(text) != std::string::npos) return true;
+        if (p.file == file && p.line == line && p.message.find(text) != std::string::npos)
+            return true;
     return false;
 }
 }  // namespace
@@ -22,13 +24,13 @@ TEST(CheckDataFiles, ReportsEachProblemWithFileAndLine) {
     dir.Write("Abjad.txt", "ا\r\nب\r\nك\r\nي\r\n");
     dir.Write("Dict.txt", "،\r\n*\r\n");
     dir.Write("mufrodat.txt", Record(1, "menulis", "كَتَبَ – يَكْتُبُ", "كتب يكتب") +  // fine
-                                  Record(2, "x", "كَتَبَ", "كتب") +                  // kind 2
-                                  Record(0, "", "بَيْتٌ", "بيت") +                   // no meaning
-                                  Record(0, "buku", "كِتَابٌ", "كِتاب") +             // marks
-                                  Record(0, "ayah", "أَبٌ", "أب") +                   // hamza alef
-                                  Record(0, "rumah", "بَيْتٌ", "دار") +               // headword not a form
+                                  Record(2, "x", "كَتَبَ", "كتب") +                // kind 2
+                                  Record(0, "", "بَيْتٌ", "بيت") +                 // no meaning
+                                  Record(0, "buku", "كِتَابٌ", "كِتاب") +           // marks
+                                  Record(0, "ayah", "أَبٌ", "أب") +               // hamza alef
+                                  Record(0, "rumah", "بَيْتٌ", "دار") +  // headword not a form
                                   Record(1, "menulis", "كَتَبَ – يَكْتُبُ", "كتب يكتب") +  // duplicate
-                                  Record(0, "tangan", "يَدٌ", "يد  ايد"));          // double space
+                                  Record(0, "tangan", "يَدٌ", "يد  ايد"));            // double space
     dir.Write("inex.txt", "\"كتب\",0\r\n\"كتب\",99\r\n");
     auto ps = CheckDataFiles(dir.path());
     EXPECT_TRUE(Has(ps, "Dict.txt", 2, "wildcard"));
@@ -70,8 +72,7 @@ TEST(Tsv, ReadsSourcesAndWritesQuotedCp1256WithCrLf) {
     CheckEntries(entries, {}, ps);
     EXPECT_TRUE(Has(ps, "a.tsv", 5, "kind"));
     entries.pop_back();
-    EXPECT_EQ(FormatVocabulary(entries),
-              EncodeCp1256(U("1,\"makan\",\"أَكَلَ\",\"اكل ياكل\"\r\n")));
+    EXPECT_EQ(FormatVocabulary(entries), EncodeCp1256(U("1,\"makan\",\"أَكَلَ\",\"اكل ياكل\"\r\n")));
 }
 
 TEST(Utf8, RoundTripsAndReplacesInvalidBytes) {
@@ -79,7 +80,10 @@ TEST(Utf8, RoundTripsAndReplacesInvalidBytes) {
     EXPECT_EQ(ToUtf8(FromUtf8("kit\xd8\xa7\xd8\xa8 \xf0\x9f\x98\x80", &valid)),
               "kit\xd8\xa7\xd8\xa8 \xf0\x9f\x98\x80");
     EXPECT_TRUE(valid);
-    EXPECT_EQ(FromUtf8("a\xff" "b\xd8", &valid), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(FromUtf8("a\xff"
+                       "b\xd8",
+                       &valid),
+              u"a\uFFFDb\uFFFD");
     EXPECT_FALSE(valid);
     EXPECT_EQ(FromUtf8("\xc0\x80", &valid), u"\uFFFD\uFFFD");  // overlong
 }

@@ -31,18 +31,18 @@ TEST(FieldReader, ReadsTheFieldStreamAcrossLines) {
         V fields;
     } cases[] = {
         {"1,\"makan\",\"أَكَلَ\",\"اكل ياكل\"\r\n", {"1", "makan", "أَكَلَ", "اكل ياكل"}},
-        {"1,makan\r\nx,y\r\n", {"1", "makan", "x", "y"}},               // line end ends a field
-        {"1,makan\rx,y", {"1", "makan", "x", "y"}},                     // lone CR
-        {"1,makan\nx,y\n", {"1", "makan", "x", "y"}},                   // lone LF
-        {"   a,   \"b\"", {"a", "b"}},                                  // leading spaces skipped
-        {"\"a, b\",c", {"a, b", "c"}},                                  // quoted comma stays
+        {"1,makan\r\nx,y\r\n", {"1", "makan", "x", "y"}},  // line end ends a field
+        {"1,makan\rx,y", {"1", "makan", "x", "y"}},        // lone CR
+        {"1,makan\nx,y\n", {"1", "makan", "x", "y"}},      // lone LF
+        {"   a,   \"b\"", {"a", "b"}},                     // leading spaces skipped
+        {"\"a, b\",c", {"a, b", "c"}},                     // quoted comma stays
         {"a, b,c", {"a", "b", "c"}},
-        {"\"x\" junk,y", {"x", "y"}},                                   // after the quote: ignored
+        {"\"x\" junk,y", {"x", "y"}},  // after the quote: ignored
         {"\"x\"junk\r\ny", {"x", "y"}},
-        {"\" \",z", {" ", "z"}},                                        // quoted single space
-        {"a\r\n\r\nb\r\n", {"a", "", "b"}},                             // blank line: one empty field
+        {"\" \",z", {" ", "z"}},             // quoted single space
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},  // blank line: one empty field
         {"a,,b", {"a", "", "b"}},
-        {"a,", {"a", ""}},                                              // a final comma promises a field
+        {"a,", {"a", ""}},  // a final comma promises a field
         {"trailing   ,x", {"trailing", "x"}},
         {"", {}},
     };

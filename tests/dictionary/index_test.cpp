@@ -59,11 +59,11 @@ TEST(CheckIndex, GivesTheStretchOfTheFirstLetter) {
         const char* word;
         int from, to;
     } cases[] = {
-        {"بيت", 1, 3},     // to the start of the next letter, inclusive
-        {"أب", 0, 1},      // أ looks in the stretch of ا
-        {"يد", 6, 8},      // ي runs to the last position, the empty one included
-        {"", 0, 0},        // untouched
-        {"é", 0, 0},       // a letter with no group
+        {"بيت", 1, 3},  // to the start of the next letter, inclusive
+        {"أب", 0, 1},   // أ looks in the stretch of ا
+        {"يد", 6, 8},   // ي runs to the last position, the empty one included
+        {"", 0, 0},     // untouched
+        {"é", 0, 0},    // a letter with no group
         {"ث", 0, 0},
     };
     for (const auto& c : cases) {
@@ -103,7 +103,8 @@ TEST(LoadStoredIndex, ReadsFieldsAndRefusesBadRows) {
     struct Bad {
         const char* text;
         long line;
-    } bad[] = {{"\"a\",1\r\n\"b\",x\r\n", 2}, {"\"a\",1099511627776\r\n", 1}, {"\"a\",1\r\n\"b\"", 2}};
+    } bad[] = {
+        {"\"a\",1\r\n\"b\",x\r\n", 2}, {"\"a\",1099511627776\r\n", 1}, {"\"a\",1\r\n\"b\"", 2}};
     for (const auto& b : bad) {
         dir.Write("inex.txt", b.text);
         try {
@@ -127,7 +128,7 @@ TEST(DropStaleIndex, DeletesOnlyWhenSizeDiffers) {
     store.SaveSetting("frmMain", "Size", "Size", length + "xyz");
     EXPECT_FALSE(d.DropStaleIndex(store));  // the leading number counts
     store.SaveSetting("frmMain", "Size", "Size", "garbage");
-    EXPECT_TRUE(d.DropStaleIndex(store));   // not a number: 0
+    EXPECT_TRUE(d.DropStaleIndex(store));  // not a number: 0
     EXPECT_FALSE(dir.Exists("inex.txt"));
 }
 
@@ -179,7 +180,8 @@ TEST(KeyMap, EqualsThePlainStretchScanOnRandomIndexes) {
         d.BuildKeyMap();
         for (int q = 0; q < 200; ++q) {
             std::u16string word;
-            for (int k = 0; k <= static_cast<int>(rng() % 3); ++k) word += letters[rng() % letters.size()];
+            for (int k = 0; k <= static_cast<int>(rng() % 3); ++k)
+                word += letters[rng() % letters.size()];
             int32_t from = static_cast<int32_t>(rng() % (n + 1));
             int32_t to = static_cast<int32_t>(rng() % (n + 1));
             std::vector<int32_t> fast, plain;

@@ -16,20 +16,12 @@ TEST(StripHarakat, RemovesMarksUnifiesAlefsAndTrimsSpaces) {
         const char* in;
         const char* out;
     } cases[] = {
-        {" كَتَبَ ", "كتب"},
-        {"أَكَلَ", "اكل"},
-        {"إِلَى", "الى"},
-        {"آمَنَ", "امن"},
-        {"كِتَابٌ", "كتاب"},
-        {"كـتـب", "كـتـب"},        // tatweel stays
-        {"هٰذا", "هٰذا"},          // superscript alef stays
-        {"   ", ""},
-        {"", ""},
-        {"\tكتب\t", "\tكتب\t"},    // only U+0020 is trimmed
-        {"مُؤْمِنٌ", "مؤمن"},      // waw with hamza stays
-        {"شَيْءٌ", "شيء"},
-        {"Makan", "Makan"},
-        {"ٱلله", "ٱلله"},          // alef wasla is not unified
+        {" كَتَبَ ", "كتب"}, {"أَكَلَ", "اكل"},     {"إِلَى", "الى"},
+        {"آمَنَ", "امن"},   {"كِتَابٌ", "كتاب"},   {"كـتـب", "كـتـب"},      // tatweel stays
+        {"هٰذا", "هٰذا"},                                                // superscript alef stays
+        {"   ", ""},      {"", ""},           {"\tكتب\t", "\tكتب\t"},  // only U+0020 is trimmed
+        {"مُؤْمِنٌ", "مؤمن"},                                              // waw with hamza stays
+        {"شَيْءٌ", "شيء"},   {"Makan", "Makan"}, {"ٱلله", "ٱلله"},        // alef wasla is not unified
     };
     for (const auto& c : cases) EXPECT_EQ(U8(StripHarakat(U(c.in))), c.out) << c.in;
 }
@@ -39,8 +31,8 @@ TEST(NormalizeIndexKey, DropsTheArticleOnlyFromKeysOfFiveOrMore) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"الكتاب", "كتاب"}, {"البيت", "بيت"}, {"الله", "الله"},   {"كتاب", "كتاب"},
-        {"أَلْبَيْت", "أَلْبَيْت"}, {"ال", "ال"}, {"", ""}, {"الذين", "ذين"},
+        {"الكتاب", "كتاب"}, {"البيت", "بيت"}, {"الله", "الله"}, {"كتاب", "كتاب"},
+        {"أَلْبَيْت", "أَلْبَيْت"}, {"ال", "ال"},     {"", ""},         {"الذين", "ذين"},
         {"الْكِتَاب", "ْكِتَاب"},  // only "ال" goes; the sukun after it stays
     };
     for (const auto& c : cases) EXPECT_EQ(U8(NormalizeIndexKey(U(c.in))), c.out) << c.in;

@@ -13,9 +13,10 @@ using tervolan::testing::U8;
 TEST(AffixRules, TableKeepsItsShapeAndTheRowsThatDifferFromTheRest) {
     ASSERT_EQ(AffixRules.size(), 77u);
     const AffixRule& r0 = AffixRules[0];
-    EXPECT_TRUE(r0.sAwal.empty() && r0.sAkhir.empty() && r0.TambahAwal.empty() && r0.TambahAkhir.empty());
+    EXPECT_TRUE(r0.sAwal.empty() && r0.sAkhir.empty() && r0.TambahAwal.empty() &&
+                r0.TambahAkhir.empty());
     for (int r = 1; r < 77; ++r) {
-        EXPECT_FALSE(AffixRules[r].sAwal.empty()) << r;   // "4" stands for "no prefix"
+        EXPECT_FALSE(AffixRules[r].sAwal.empty()) << r;  // "4" stands for "no prefix"
         EXPECT_FALSE(AffixRules[r].sAkhir.empty()) << r;
     }
     EXPECT_EQ(AffixRules[1].sAwal, u"\u0627\u0644");
@@ -37,7 +38,9 @@ TEST(AffixRules, TableKeepsItsShapeAndTheRowsThatDifferFromTheRest) {
 }
 
 namespace {
-std::string Forms(const std::string& forms) { return Record(0, "m", "a", forms); }
+std::string Forms(const std::string& forms) {
+    return Record(0, "m", "a", forms);
+}
 }  // namespace
 
 TEST(FindDictionaryForm, ReducesInflectedWordsByTheFirstRowThatHits) {
@@ -48,21 +51,17 @@ TEST(FindDictionaryForm, ReducesInflectedWordsByTheFirstRowThatHits) {
         const char* form;
         int row;
     } cases[] = {
-        {"كتاب", "كتاب", 0},          // a key as it stands
-        {"الكتاب", "كتاب", 1},        // the index dropped the article
-        {"والكتاب", "كتاب", 16},      // row 4 tries الكتاب first, which is no key
-        {"كتابه", "كتاب", 26},        // row 19 tries تابه first
-        {"مدرسته", "مدرسة", 43},      // ته becomes ة again
-        {"مدرستها", "مدرسة", 46},
-        {"شيئا", "شيء", 70},
-        {"يقولون", "يقول", 34},
-        {"المسلمون", "مسلم", 50},
-        {"كتاب4", "كتاب", 1},         // "4" is a real suffix for row 1
-        {"نكتبا", "اكتبى", 47},       // row 45 finds a short key; row 47 then changes it
-        {"ننتظارا", "انتظارا", 45},   // a key longer than 6 ends the cascade at row 45
-        {"ال", "ال", -1},             // the empty candidate is not found
-        {"قلم", "قلم", -1},
-        {"", "", -1},
+        {"كتاب", "كتاب", 0},      // a key as it stands
+        {"الكتاب", "كتاب", 1},    // the index dropped the article
+        {"والكتاب", "كتاب", 16},  // row 4 tries الكتاب first, which is no key
+        {"كتابه", "كتاب", 26},    // row 19 tries تابه first
+        {"مدرسته", "مدرسة", 43},  // ته becomes ة again
+        {"مدرستها", "مدرسة", 46},   {"شيئا", "شيء", 70},  {"يقولون", "يقول", 34},
+        {"المسلمون", "مسلم", 50},   {"كتاب4", "كتاب", 1},  // "4" is a real suffix for row 1
+        {"نكتبا", "اكتبى", 47},      // row 45 finds a short key; row 47 then changes it
+        {"ننتظارا", "انتظارا", 45},  // a key longer than 6 ends the cascade at row 45
+        {"ال", "ال", -1},            // the empty candidate is not found
+        {"قلم", "قلم", -1},         {"", "", -1},
     };
     for (const auto& c : cases) {
         std::u16string w = U(c.word);
@@ -84,11 +83,13 @@ TEST(CheckKosakata, EitherAffixMakesACandidate) {
     const AffixRule& r48 = AffixRules[48];
     for (const char* word : {"المدرسة", "المدرس", "مدرسة"}) {
         std::u16string w = U(word);
-        EXPECT_TRUE(CheckKosakata(ld.dict, w, r48.sAwal, r48.sAkhir, r48.TambahAwal, r48.TambahAkhir))
+        EXPECT_TRUE(
+            CheckKosakata(ld.dict, w, r48.sAwal, r48.sAkhir, r48.TambahAwal, r48.TambahAkhir))
             << word;
         EXPECT_EQ(U8(w), "مدرس");
     }
     std::u16string other = U("كتاب");
-    EXPECT_FALSE(CheckKosakata(ld.dict, other, r48.sAwal, r48.sAkhir, r48.TambahAwal, r48.TambahAkhir));
+    EXPECT_FALSE(
+        CheckKosakata(ld.dict, other, r48.sAwal, r48.sAkhir, r48.TambahAwal, r48.TambahAkhir));
     EXPECT_EQ(U8(other), "كتاب");  // unchanged when no affix matched
 }

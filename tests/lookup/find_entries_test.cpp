@@ -52,15 +52,15 @@ TEST(FindEntries, ArabicWordsGoThroughTheIndexAndSplitIntoPanes) {
 TEST(FindEntries, PaneLinesFollowKindAndTheOneSpaceWord) {
     LoadedDictionary ld(Vocabulary());
     LookupResult r = FindEntries(ld.dict, U("تجربة"));
-    EXPECT_EQ(U8(r.IsimText), "tanpa kata arab\t \r\n");          // no "=" for a non-verb
-    EXPECT_EQ(U8(r.FiilText), "kerja tanpa kata  =   \r\n");     // a verb always gets "  =  "
-    r = FindEntries(ld.dict, U("مرة"));                            // a key listed twice
+    EXPECT_EQ(U8(r.IsimText), "tanpa kata arab\t \r\n");      // no "=" for a non-verb
+    EXPECT_EQ(U8(r.FiilText), "kerja tanpa kata  =   \r\n");  // a verb always gets "  =  "
+    r = FindEntries(ld.dict, U("مرة"));                       // a key listed twice
     EXPECT_EQ(r.MatchCount, 2);
     EXPECT_EQ(r.IsimCount, 2);
-    r = FindEntries(ld.dict, U("سنة"));                            // any kind but 0 is a verb
+    r = FindEntries(ld.dict, U("سنة"));  // any kind but 0 is a verb
     EXPECT_TRUE(r.VerbSeen);
     EXPECT_EQ(U8(r.FiilText), "tahun 1999  =  سَنَةٌ\r\n");
-    r = FindEntries(ld.dict, U("يد"));                             // ي: stretch to the end
+    r = FindEntries(ld.dict, U("يد"));  // ي: stretch to the end
     EXPECT_EQ(r.MatchCount, 1);
 }
 
@@ -70,18 +70,15 @@ TEST(FindEntries, OtherTextIsAWildcardScanOfWholeEntries) {
         const char* text;
         int matches;
     } cases[] = {
-        {"makan", 1},
-        {"Makan", 0},     // letter case matters
-        {"a?i", 3},       // api, asi, and "kali" of "dua kali"
-        {"0", 7},         // every non-verb, by its kind digit
-        {"1", 4},         // kind 1 and "1999"
-        {"ءامن", 1},      // a bare hamza first: scanned as text, not looked up in the index
-        {"*", 12},        // every element, the final empty one too
-        {"kata", 2},
-        {"[", 12},        // an unreadable pattern counts every element
-        {"", 0},
-        {"   ", 0},
-        {"é", 0},         // Arabic by code, but no letter group: position 0 only
+        {"makan", 1}, {"Makan", 0},  // letter case matters
+        {"a?i", 3},                  // api, asi, and "kali" of "dua kali"
+        {"0", 7},                    // every non-verb, by its kind digit
+        {"1", 4},                    // kind 1 and "1999"
+        {"ءامن", 1},              // a bare hamza first: scanned as text, not looked up in the index
+        {"*", 12},                // every element, the final empty one too
+        {"kata", 2},  {"[", 12},  // an unreadable pattern counts every element
+        {"", 0},      {"   ", 0},
+        {"é", 0},  // Arabic by code, but no letter group: position 0 only
     };
     for (const auto& c : cases) {
         LookupResult r = FindEntries(ld.dict, U(c.text));

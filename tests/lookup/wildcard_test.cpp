@@ -14,12 +14,12 @@ TEST(WildcardPattern, MatchesLikeTheSearchPatternRules) {
         bool match;
     } cases[] = {
         {"*makan*", "1\tmakan\tx", true},
-        {"*Makan*", "1\tmakan\tx", false},    // case matters
+        {"*Makan*", "1\tmakan\tx", false},  // case matters
         {"*a?i*", "0\tapi\tx", true},
         {"*a?i*", "0\tasi\tx", true},
         {"*a?i*", "0\tai\tx", false},
         {"*#*", "0\tabc 5", true},
-        {"*#*", "0\tabc", true},              // the kind digit is part of the text
+        {"*#*", "0\tabc", true},  // the kind digit is part of the text
         {"a#", "a5", true},
         {"a#", "ab", false},
         {"[a-c]x", "bx", true},
@@ -27,13 +27,13 @@ TEST(WildcardPattern, MatchesLikeTheSearchPatternRules) {
         {"[!a-c]x", "dx", true},
         {"[!a-c]x", "bx", false},
         {"[abc]", "c", true},
-        {"[*]", "*", true},                   // brackets make specials literal
+        {"[*]", "*", true},  // brackets make specials literal
         {"[?]", "a", false},
         {"[[]", "[", true},
-        {"[-a]", "-", true},                  // a hyphen at either end is itself
+        {"[-a]", "-", true},  // a hyphen at either end is itself
         {"[a-]", "-", true},
-        {"a[]b", "ab", true},                 // an empty list stands for nothing
-        {"!a]", "!a]", true},                 // ! and ] outside a list are literal
+        {"a[]b", "ab", true},  // an empty list stands for nothing
+        {"!a]", "!a]", true},  // ! and ] outside a list are literal
         {"*", "", true},
         {"**", "anything", true},
         {"", "", true},

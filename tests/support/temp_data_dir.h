@@ -16,7 +16,7 @@
 namespace tervolan::testing {
 
 class TempDataDir {
-public:
+  public:
     TempDataDir() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -54,12 +54,16 @@ public:
               "ظ\r\nع\r\nغ\r\nف\r\nق\r\nك\r\nل\r\nم\r\nن\r\nه\r\nو\r\nي\r\n");
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
-inline std::u16string U(const std::string& utf8) { return dictionary::FromUtf8(utf8); }
-inline std::string U8(std::u16string_view s) { return dictionary::ToUtf8(s); }
+inline std::u16string U(const std::string& utf8) {
+    return dictionary::FromUtf8(utf8);
+}
+inline std::string U8(std::u16string_view s) {
+    return dictionary::ToUtf8(s);
+}
 
 // A record line of mufrodat.txt with every text field quoted.
 inline std::string Record(int kind, const std::string& meaning, const std::string& arabic,

@@ -23,10 +23,14 @@
 
 #ifdef _WIN32
 #include <io.h>
-static bool StdinIsTerminal() { return _isatty(0); }
+static bool StdinIsTerminal() {
+    return _isatty(0);
+}
 #else
 #include <unistd.h>
-static bool StdinIsTerminal() { return isatty(STDIN_FILENO); }
+static bool StdinIsTerminal() {
+    return isatty(STDIN_FILENO);
+}
 #endif
 
 namespace fs = std::filesystem;
@@ -55,11 +59,21 @@ std::string JsonString(std::u16string_view s) {
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -91,9 +105,11 @@ void Query(const dictionary::Dictionary& d, const std::string& raw, bool json) {
     lookup::LookupResult r = lookup::FindEntries(d, query);
     std::u16string status = lookup::StatusText(r);
     if (json) {
-        std::cout << "{\"query\":" << JsonString(query) << ",\"searchWord\":" << JsonString(r.SearchWord)
-                  << ",\"fiil\":" << JsonString(r.FiilText) << ",\"isim\":" << JsonString(r.IsimText)
-                  << ",\"matchCount\":" << r.MatchCount << ",\"isimCount\":" << r.IsimCount
+        std::cout << "{\"query\":" << JsonString(query)
+                  << ",\"searchWord\":" << JsonString(r.SearchWord)
+                  << ",\"fiil\":" << JsonString(r.FiilText)
+                  << ",\"isim\":" << JsonString(r.IsimText) << ",\"matchCount\":" << r.MatchCount
+                  << ",\"isimCount\":" << r.IsimCount
                   << ",\"found\":" << (r.Found ? "true" : "false")
                   << ",\"status\":" << JsonString(status) << "}\n";
     } else {
@@ -205,7 +221,9 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
     }
     if (errors && skipBad) {
         // Leaves out the entries that have problems and writes the rest.
-        std::erase_if(entries, [&](const dictionary::TsvEntry& e) { return bad.count({e.file, e.line}) > 0; });
+        std::erase_if(entries, [&](const dictionary::TsvEntry& e) {
+            return bad.count({e.file, e.line}) > 0;
+        });
         std::cerr << "import: " << errors << " problem(s); the entries concerned were left out\n";
         errors = 0;
     }
@@ -258,8 +276,9 @@ int main(int argc, char** argv) {
         if (command == "import")
             return Import(rest, out.empty() ? dataDir / "mufrodat.txt" : out, dataDir, skipBad);
     } catch (const dictionary::LoadError& e) {
-        std::cerr << (dataDir / e.file()).string() << (e.line() > 0 ? ":" + std::to_string(e.line()) : "")
-                  << ": " << e.reason() << '\n';
+        std::cerr << (dataDir / e.file()).string()
+                  << (e.line() > 0 ? ":" + std::to_string(e.line()) : "") << ": " << e.reason()
+                  << '\n';
         return kExitLoadFailure;
     } catch (const std::exception& e) {
         std::cerr << "tervolan-cli: " << e.what() << '\n';
