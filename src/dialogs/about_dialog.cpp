@@ -125,11 +125,15 @@ void frmAbout::CreateControls() {
     Label2->setOpenExternalLinks(false);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setToolTip(QStringLiteral("Kirim e-mail"));
-    Label2->move(Px(1995), Px(1470));
+    // The values follow their captions, whatever width the available bold font gives those.
+    const int valueLeft =
+        qMax(Px(1995), qMax(Label4->geometry().right(), Label5->geometry().right()) + 8);
+    Label2->move(valueLeft, Px(1470));
     Label2->adjustSize();
     connect(Label2, &QLabel::linkActivated, this, [this] { SendMail(); });
 
-    PlaceLabel(this, "Label7", QString::fromUtf8(kAuthorPhone), 1995, 1755);
+    auto* Label7 = PlaceLabel(this, "Label7", QString::fromUtf8(kAuthorPhone), 1995, 1755);
+    Label7->move(valueLeft, Label7->y());
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Name(Command1, "Command1");
