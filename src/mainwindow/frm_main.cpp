@@ -1,0 +1,427 @@
+#include "frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+
+#include "dictionary/data_files.h"
+#include "dictionary/normalize.h"
+#include "dictionary/settings_store.h"
+#include "lookup/find_entries.h"
+#include "main_toolbar.h"
+#include "options/appearance_settings.h"
+#include "options/system_colors.h"
+#include "pane_formatting.h"
+#include "result_pane.h"
+#include "splitter_bar.h"
+#include "status_panels.h"
+
+namespace tervolan::mainwindow {
+namespace {
+
+constexpr float kDesignedWidth = 8700;
+constexpr float kDesignedHeight = 6090;
+constexpr float kToolbarHeight = 360;
+constexpr float kStatusBarHeight = 345;
+constexpr std::uint32_t kActiveBorder = options::kSystemColorFlag + 10;
+
+QString Q(std::u16string_view s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+QMargins FrameMargins(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+TwipsScale ScaleOf(const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return TwipsScale();
+    return TwipsScale(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+}
+
+frmMain::frmMain(dictionary::Dictionary& dict, dictionary::SettingsStore& store,
+                 std::string appName, options::AppearanceSettings& appearance, QWidget* parent)
+    : QMainWindow(parent),
+      dict_(dict),
+      store_(store),
+      appName_(std::move(appName)),
+      appearance_(appearance) {
+    setObjectName("frmMain");
+    setAccessibleName(kMainWindowCaption);
+    setAccessibleDescription("frmMain");
+    setWindowTitle(kMainWindowCaption);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, options::ResolveColor(kActiveBorder));
+    setPalette(p);
+    CreateControls();
+    ConnectMenus();
+
+    // Designed size, centred on the screen, as the window first appears.
+    const TwipsScale s = Scale();
+    const QSize size(s.XToPx(kDesignedWidth), s.YToPx(kDesignedHeight));
+    resize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), size);
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+    UpdateMetrics();
+    layout_.Resize();
+    ApplyLayout();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreateControls() {
+    menus_ = BuildMainMenus(menuBar());
+    client_ = new QWidget(this);
+    client_->setObjectName("frmMainClient");
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    Toolbar1 = new MainToolbar(client_);
+
+    cmbCari = new QComboBox(client_);
+    cmbCari->setObjectName("cmbCari");
+    cmbCari->setAccessibleName("Kotak pencarian");
+    cmbCari->setAccessibleDescription("cmbCari");
+    cmbCari->setEditable(true);
+    cmbCari->setInsertPolicy(QComboBox::NoInsert);
+    cmbCari->setLayoutDirection(Qt::RightToLeft);
+    QFont searchFont(QStringLiteral("Traditional Arabic"));
+    searchFont.setPointSizeF(14.25);
+    cmbCari->setFont(searchFont);
+
+    txtterjemah_Fiil = new ResultPane("txtterjemah_Fiil", "Hasil Fiil", client_);
+    imgSplitter = new SplitterBar(client_);
+    picSplitter = new QFrame(client_);
+    picSplitter->setObjectName("picSplitter");
+    picSplitter->setAccessibleDescription("picSplitter");
+    picSplitter->setFrameStyle(QFrame::NoFrame);
+    picSplitter->setAutoFillBackground(true);
+    QPalette grey = picSplitter->palette();
+    grey.setColor(QPalette::Window, options::ResolveColor(0x808080));
+    picSplitter->setPalette(grey);
+    picSplitter->hide();
+    txtTerjemah_Isim = new ResultPane("txtTerjemah_Isim", "Hasil Ghair Fiil", client_);
+    SB = new StatusPanels(client_);
+
+    setTabOrder(cmbCari, txtterjemah_Fiil);
+    setTabOrder(txtterjemah_Fiil, txtTerjemah_Isim);
+
+    connect(cmbCari->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbCari_KeyPress(13); });
+    connect(cmbCari, &QComboBox::editTextChanged, this, &frmMain::cmbCari_Change);
+    connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
+    connect(Toolbar1, &MainToolbar::Click, this, &frmMain::Toolbar1_Click);
+    connect(imgSplitter, &SplitterBar::MouseDown, this, &frmMain::imgSplitter_MouseDown);
+    connect(imgSplitter, &SplitterBar::MouseMove, this, &frmMain::imgSplitter_MouseMove);
+    connect(imgSplitter, &SplitterBar::MouseUp, this, &frmMain::imgSplitter_MouseUp);
+}
+
+void frmMain::ConnectMenus() {
+    for (int i = 0; i < 3; ++i) {
+        connect(menus_.mnuFiilsaja[i], &QAction::triggered, this,
+                [this, i] { mnuFiilsaja_Click(i); });
+    }
+    connect(menus_.MFSebelum, &QAction::triggered, this, &frmMain::mnuSebelum_Click);
+    connect(menus_.MFSesudah, &QAction::triggered, this, &frmMain::mnuSesudah_Click);
+    connect(menus_.mnuSebelum, &QAction::triggered, this, &frmMain::mnuSebelum_Click);
+    connect(menus_.mnuSesudah, &QAction::triggered, this, &frmMain::mnuSesudah_Click);
+    connect(menus_.mnuSimpanKeFile, &QAction::triggered, this, &frmMain::mnuSimpanKeFile_Click);
+    connect(menus_.mnuSalin, &QAction::triggered, this, &frmMain::mnuSalin_Click);
+    connect(menus_.mnuHapalan, &QAction::triggered, this, &frmMain::mnuHapalan_Click);
+    connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
+    connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
+    connect(menus_.mnuIndex, &QAction::triggered, this, &frmMain::mnuIndex_Click);
+    connect(menus_.mnuSearch, &QAction::triggered, this, &frmMain::mnuSearch_Click);
+    connect(menus_.mnuWhatThis, &QAction::triggered, this, &frmMain::mnuWhatThis_Click);
+    connect(menus_.mnuDonasi, &QAction::triggered, this, &frmMain::mnuDonasi_Click);
+    connect(menus_.mnuHistory, &QAction::triggered, this, &frmMain::mnuHistory_Click);
+    connect(menus_.mnuAboutNuravel, &QAction::triggered, this, &frmMain::mnuAboutNuravel_Click);
+}
+
+dictionary::LoadOutcome frmMain::Form_Load() {
+    HistoryList.assign(1, std::u16string());
+    HistoryPos = 0;
+    // EntryList and IndexList take their full capacity inside the dictionary's own load.
+    txtTerjemah_Isim->SetRightAligned();
+    txtterjemah_Fiil->SetRightAligned();
+    SetUpTrayIcon();
+    RestorePlacement();
+    HideWhatsThisIds();
+    // The stale-index test runs first inside LoadAtStartup, as the sequence wants it.
+    HelpFile = QDir(QString::fromStdString(dict_.DataDir().string())).filePath("Tervo.chm");
+    if (dictionary::LoadAtStartup(dict_, store_) == dictionary::LoadOutcome::Rebuilt) {
+        return dictionary::LoadOutcome::Rebuilt;
+    }
+    cmbCari->setEditText(Q(kGreeting));
+    cmbCari->lineEdit()->setSelection(0, static_cast<int>(cmbCari->currentText().size()));
+    UpdateNavigation();
+    LoadAppearanceSettings();
+    return dictionary::LoadOutcome::Loaded;
+}
+
+void frmMain::RestorePlacement() {
+    const Placement present = CurrentPlacement();
+    const Placement p = ReadPlacement(store_, present);
+    layout_.imgSplitter.Top = p.Splitter;
+    // Both sizes go in before the layout runs, so that a splitter saved in a taller window
+    // is not clamped against the designed height on the way.
+    ApplyOuterGeometry(p.Left, p.Top, p.Width, p.Height);
+    Form_Resize();
+}
+
+void frmMain::ApplyOuterGeometry(float leftTw, float topTw, float widthTw, float heightTw) {
+    const TwipsScale s = Scale();
+    QRect outer(s.XToPx(leftTw), s.YToPx(topTw), std::max(1, s.XToPx(widthTw)),
+                std::max(1, s.YToPx(heightTw)));
+    QVector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    outer = PullOntoScreen(outer, screens);
+    const QMargins m = FrameMargins(this);
+    resize(std::max(1, outer.width() - m.left() - m.right()),
+           std::max(1, outer.height() - m.top() - m.bottom()));
+    move(outer.topLeft());
+    if (m.isNull()) pendingOuter_ = outer;
+}
+
+Placement frmMain::CurrentPlacement() const {
+    const TwipsScale s = Scale();
+    const QMargins m = FrameMargins(this);
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    QRect inner = normal ? geometry() : normalGeometry();
+    if (inner.isEmpty()) inner = geometry();
+    const QRect outer = inner.marginsAdded(m);
+    Placement p;
+    p.Splitter = layout_.imgSplitter.Top;
+    p.Width = s.PxToX(outer.width());
+    p.Height = s.PxToY(outer.height());
+    p.Left = s.PxToX(outer.left());
+    p.Top = s.PxToY(outer.top());
+    return p;
+}
+
+TwipsScale frmMain::Scale() const {
+    return ScaleOf(this);
+}
+
+void frmMain::LoadAppearanceSettings() {
+    appearance_ = options::ReadAppearanceSettings(store_, appName_);
+    txtterjemah_Fiil->SetBackgroundColor(options::ResolveColor(appearance_.BackgroundColor));
+    txtTerjemah_Isim->SetBackgroundColor(txtterjemah_Fiil->BackgroundColor());
+}
+
+void frmMain::UpdateNavigation() {
+    const bool next = HistoryPos < static_cast<int>(HistoryList.size()) - 1;
+    const bool previous = HistoryPos > 0;
+    menus_.mnuSesudah->setEnabled(next);
+    menus_.mnuSebelum->setEnabled(previous);
+    menus_.MFSebelum->setEnabled(previous);
+    menus_.MFSesudah->setEnabled(next);
+    if (QAction* a = Toolbar1->Button("Sebelum")) a->setEnabled(previous);
+    if (QAction* a = Toolbar1->Button("Sesudah")) a->setEnabled(next);
+}
+
+void frmMain::cmbCari_KeyPress(int keyAscii) {
+    if (keyAscii != 13) return;
+    // Until the lookup command with its history arrives, Enter looks the text up directly.
+    ShowLookupResult(lookup::FindEntries(dict_, cmbCari->currentText().toStdU16String()));
+    UpdateNavigation();
+    cmbCari->lineEdit()->selectAll();
+}
+
+void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
+    txtterjemah_Fiil->clear();
+    txtTerjemah_Isim->clear();
+    if (r.Found) {
+        ModifHurufArab(*txtterjemah_Fiil, r.FiilText, appearance_);
+        ModifHurufArab(*txtTerjemah_Isim, r.IsimText, appearance_);
+    } else {
+        txtterjemah_Fiil->clear();
+    }
+    for (ResultPane* pane : {txtterjemah_Fiil, txtTerjemah_Isim}) {
+        pane->moveCursor(QTextCursor::Start);
+        pane->show();
+    }
+    cmbCari->lineEdit()->selectAll();
+    SB->SetText(Q(lookup::StatusText(r)));
+    const int v = (r.NonVerbSeen ? 2 : 0) + (r.VerbSeen ? 1 : 0);
+    SetViewMode(static_cast<std::int16_t>(v == 3 ? 0 : v));
+}
+
+void frmMain::SetViewMode(std::int16_t index) {
+    UpdateMetrics();
+    layout_.SetViewMode(index);
+    ApplyLayout();
+}
+
+void frmMain::SizeControls(float y) {
+    UpdateMetrics();
+    layout_.SizeControls(y);
+    ApplyLayout();
+}
+
+void frmMain::LayoutSinglePane(std::int16_t mode) {
+    UpdateMetrics();
+    layout_.LayoutSinglePane(mode);
+    ApplyLayout();
+}
+
+void frmMain::Form_Resize() {
+    UpdateMetrics();
+    if (layout_.Metrics().Minimized) return;
+    layout_.Resize();
+    ApplyLayout();
+}
+
+void frmMain::UpdateMetrics() {
+    const TwipsScale s = Scale();
+    WindowMetrics m;
+    m.WindowHeight = s.PxToY(frameGeometry().height());
+    m.ClientWidth = s.PxToX(client_->width());
+    m.ClientHeight = s.PxToY(client_->height());
+    m.Minimized = isMinimized();
+    layout_.SetMetrics(m);
+}
+
+void frmMain::ApplyLayout() {
+    const TwipsScale s = Scale();
+    const int clientW = client_->width();
+    const int clientH = client_->height();
+    Toolbar1->setGeometry(0, 0, clientW, s.YToPx(kToolbarHeight));
+    const int sbHeight = s.YToPx(kStatusBarHeight);
+    SB->setGeometry(0, clientH - sbHeight, clientW, sbHeight);
+    const TwipsRect& c = layout_.cmbCari;
+    cmbCari->setGeometry(s.XToPx(c.Left), s.YToPx(c.Top), s.XToPx(c.Width),
+                         cmbCari->sizeHint().height());
+    txtterjemah_Fiil->setGeometry(s.ToPx(layout_.txtterjemah_Fiil));
+    txtTerjemah_Isim->setGeometry(s.ToPx(layout_.txtTerjemah_Isim));
+    imgSplitter->setGeometry(s.ToPx(layout_.imgSplitter));
+    picSplitter->setGeometry(s.ToPx(layout_.picSplitter));
+    picSplitter->setVisible(layout_.picSplitterVisible);
+    SB->raise();
+    if (layout_.picSplitterVisible) picSplitter->raise();
+}
+
+void frmMain::imgSplitter_MouseDown() {
+    layout_.SplitterMouseDown();
+    ApplyLayout();
+}
+
+void frmMain::imgSplitter_MouseMove(int y) {
+    UpdateMetrics();
+    layout_.SplitterMouseMove(Scale().PxToY(y));
+    ApplyLayout();
+}
+
+void frmMain::imgSplitter_MouseUp() {
+    UpdateMetrics();
+    layout_.SplitterMouseUp();
+    ApplyLayout();
+}
+
+void frmMain::Toolbar1_ButtonClick(const QString& key) {
+    if (key == "Sebelum") {
+        mnuSebelum_Click();
+    } else if (key == "Sesudah") {
+        mnuSesudah_Click();
+    } else if (key == "Fiil") {
+        SetViewMode(2);  // crossed on purpose: "Fiil" shows the non-verb pane
+    } else if (key == "Isim") {
+        SetViewMode(1);
+    } else if (key == "FiilDanIsim") {
+        SetViewMode(0);
+    } else if (key == "Properties") {
+        mnuOption_Click();
+    } else if (key == "Help") {
+        mnuNuravelHelp_Click();
+    } else if (key == "Help What's This") {
+        mnuWhatThis_Click();
+    } else if (key == "Keyboard") {
+        QMessageBox::information(this, "Virtual Keyboard",
+                                 "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");
+    }
+}
+
+void frmMain::mnuOption_Click() {
+    if (hooks_.ShowOptions) hooks_.ShowOptions(this);
+}
+
+void frmMain::mnuAboutNuravel_Click() {
+    if (hooks_.ShowAbout) hooks_.ShowAbout(this);
+}
+
+void frmMain::BringToFront() {
+    if (!isVisible()) return;  // still starting: it shows itself when ready
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    const Placement p = CurrentPlacement();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        setWindowState(Qt::WindowNoState);
+    std::optional<std::int64_t> length;
+    std::int64_t bytes = dictionary::FileLength(dict_.FilePath("mufrodat.txt"));
+    if (bytes >= 0) length = bytes;
+    SaveShutdownSettings(store_, p, length);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible()) w->close();
+    }
+}
+
+void frmMain::ShutDown() {
+    Form_Unload();
+    close();
+    QCoreApplication::quit();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::KeepOuterGeometry() {
+    const QMargins m = FrameMargins(this);
+    if (!pendingOuter_ || m.isNull()) return;
+    // The window manager has framed the window: keep the outer size and place asked for.
+    const QRect outer = *pendingOuter_;
+    pendingOuter_.reset();
+    resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+    move(outer.topLeft());
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    KeepOuterGeometry();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    KeepOuterGeometry();
+}
+
+}  // namespace tervolan::mainwindow

@@ -1,0 +1,153 @@
+// frmMain, "Tervolan v2.0": toolbar, search box, the verb pane over the splitter bar over the
+// non-verb pane, and the status bar. Form_Load runs the main-window load sequence; closing
+// the window (or ShutDown, the tray's Exit) runs the shut-down sequence.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "main_menus.h"
+#include "pane_layout.h"
+#include "twips.h"
+#include "window_placement.h"
+
+class QComboBox;
+class QFrame;
+
+namespace tervolan::dictionary {
+class SettingsStore;
+}
+namespace tervolan::lookup {
+struct LookupResult;
+}
+namespace tervolan::options {
+struct AppearanceSettings;
+}
+
+namespace tervolan::mainwindow {
+
+class MainToolbar;
+class ResultPane;
+class SplitterBar;
+class StatusPanels;
+
+inline constexpr char kMainWindowCaption[] = "Tervolan v2.0";
+// The title of message boxes that name none of their own.
+inline constexpr char kApplicationTitle[] = "Nuravel";
+inline constexpr char16_t kGreeting[] = u"أهلا وسهلا إلى المعجمي";
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Windows of later parts open through these; unset, the commands do nothing.
+    struct Hooks {
+        std::function<void(QWidget* owner)> ShowOptions;  // "&Option....", toolbar "Properties"
+        std::function<void(QWidget* owner)> ShowAbout;    // the Help menu's About item
+    };
+
+    // `appName` is the executable's settings name ("tervolan"); the placement lives under
+    // "frmMain". The window is built hidden, centred at its designed size.
+    frmMain(dictionary::Dictionary& dict, dictionary::SettingsStore& store, std::string appName,
+            options::AppearanceSettings& appearance, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The load sequence. Rebuilt: inex.txt was rebuilt and the caller tells the user and
+    // ends. Throws dictionary::LoadError on a missing or malformed data file.
+    dictionary::LoadOutcome Form_Load();
+
+    void SetViewMode(std::int16_t index);
+    void SizeControls(float y);
+    void LayoutSinglePane(std::int16_t mode);
+    // Reads the appearance settings and gives both panes their background.
+    void LoadAppearanceSettings();
+    void UpdateNavigation();
+    // Shows one lookup's result: panes, search box selection, status text, view mode.
+    void ShowLookupResult(const lookup::LookupResult& result);
+
+    // A later start asked for the window: restore it if minimized and bring it to the front.
+    void BringToFront();
+    // The shut-down sequence run directly (the tray menu's Exit).
+    void ShutDown();
+
+    // The outer placement in twips, normal (not maximized or minimized) size and position.
+    Placement CurrentPlacement() const;
+    TwipsScale Scale() const;
+    const PaneLayout& Layout() const { return layout_; }
+    const MainMenus& Menus() const { return menus_; }
+
+    std::vector<std::u16string> HistoryList;
+    std::int16_t HistoryPos = 0;
+    std::int32_t FocusHelpContext = 0;
+    QString HelpFile;
+
+    QComboBox* cmbCari = nullptr;
+    ResultPane* txtterjemah_Fiil = nullptr;
+    ResultPane* txtTerjemah_Isim = nullptr;
+    SplitterBar* imgSplitter = nullptr;
+    QFrame* picSplitter = nullptr;
+    MainToolbar* Toolbar1 = nullptr;
+    StatusPanels* SB = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private slots:
+    void cmbCari_KeyPress(int keyAscii);
+    void cmbCari_Change() {}
+    void mnuFiilsaja_Click(int index) { SetViewMode(static_cast<std::int16_t>(index)); }
+    void mnuSebelum_Click() {}
+    void mnuSesudah_Click() {}
+    void mnuSimpanKeFile_Click() {}
+    void mnuSalin_Click() {}
+    void mnuHapalan_Click() {}
+    void mnuOption_Click();
+    void mnuNuravelHelp_Click() {}
+    void mnuIndex_Click() {}
+    void mnuSearch_Click() {}
+    void mnuWhatThis_Click() {}
+    void mnuDonasi_Click() {}
+    void mnuHistory_Click() {}
+    void mnuAboutNuravel_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_Click() { FocusHelpContext = 0; }
+    void imgSplitter_MouseDown();
+    void imgSplitter_MouseMove(int y);
+    void imgSplitter_MouseUp();
+
+  private:
+    void CreateControls();
+    void ConnectMenus();
+    void SetUpTrayIcon() {}     // the tray icon attaches here
+    void HideWhatsThisIds() {}  // context help attaches here
+    void RestorePlacement();
+    void ApplyOuterGeometry(float leftTw, float topTw, float widthTw, float heightTw);
+    void Form_Resize();
+    void KeepOuterGeometry();
+    void Form_Unload();
+    void UpdateMetrics();
+    void ApplyLayout();
+
+    dictionary::Dictionary& dict_;
+    dictionary::SettingsStore& store_;
+    std::string appName_;
+    options::AppearanceSettings& appearance_;
+    Hooks hooks_;
+    PaneLayout layout_;
+    MainMenus menus_;
+    QWidget* client_ = nullptr;
+    bool unloaded_ = false;
+    // The outer geometry (pixels) to keep once the window manager's frame is known.
+    std::optional<QRect> pendingOuter_;
+};
+
+}  // namespace tervolan::mainwindow

@@ -1,0 +1,95 @@
+#include "font_picker.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tervolan::options {
+namespace {
+
+void PaintSwatch(QLabel* swatch, const QColor& color) {
+    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #404040;")
+                              .arg(color.name(QColor::HexRgb)));
+}
+
+}  // namespace
+
+FontEffectsDialog::FontEffectsDialog(QWidget* parent, const FontChoice& initial)
+    : QDialog(parent), color_(initial.color) {
+    setObjectName(QStringLiteral("dlgFont"));
+    setAccessibleDescription(QStringLiteral("dlgFont"));
+    setWindowTitle(QStringLiteral("Font"));
+
+    QFont font;
+    font.setFamilies({initial.family});
+    if (initial.pointSize > 0) font.setPointSizeF(initial.pointSize);
+    // Embedded without its own buttons, the standard chooser becomes one part of this dialog.
+    fonts_ = new QFontDialog(font, this);
+    fonts_->setOption(QFontDialog::NoButtons);
+    fonts_->setOption(QFontDialog::DontUseNativeDialog);
+    fonts_->setWindowFlags(Qt::Widget);
+    fonts_->setCurrentFont(font);
+
+    auto* colorCaption = new QLabel(QStringLiteral("&Warna:"), this);
+    swatch_ = new QLabel(this);
+    swatch_->setObjectName(QStringLiteral("lblFontColor"));
+    swatch_->setAccessibleName(QStringLiteral("Warna huruf"));
+    swatch_->setFixedSize(40, 20);
+    auto* choose = new QPushButton(QStringLiteral("..."), this);
+    choose->setObjectName(QStringLiteral("cmdFontColor"));
+    choose->setAccessibleName(QStringLiteral("Pilih warna huruf"));
+    choose->setAutoDefault(false);
+    colorCaption->setBuddy(choose);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(color_, this, QStringLiteral("Warna huruf"));
+        if (c.isValid()) SetColor(c);
+    });
+    PaintSwatch(swatch_, color_);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorCaption);
+    colorRow->addWidget(swatch_);
+    colorRow->addWidget(choose);
+    colorRow->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fonts_);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+}
+
+void FontEffectsDialog::SetColor(const QColor& color) {
+    color_ = color;
+    PaintSwatch(swatch_, color_);
+}
+
+FontChoice FontEffectsDialog::Choice() const {
+    const QFont f = fonts_->currentFont();
+    return FontChoice{f.family(), f.pointSizeF(), color_};
+}
+
+OptionsPickers StandardPickers() {
+    OptionsPickers p;
+    p.pickFont = [](QWidget* parent, const FontChoice& initial) -> std::optional<FontChoice> {
+        FontEffectsDialog dialog(parent, initial);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
+    };
+    p.pickColor = [](QWidget* parent, const QColor& initial) -> std::optional<QColor> {
+        // Opens on the current colour with the custom-colour part shown.
+        const QColor c = QColorDialog::getColor(initial, parent, QStringLiteral("Warna"));
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    };
+    return p;
+}
+
+}  // namespace tervolan::options
