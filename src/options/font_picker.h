@@ -33,12 +33,12 @@ OptionsPickers StandardPickers();
 // A font dialog with a text colour, starting from `initial`.
 class FontEffectsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     FontEffectsDialog(QWidget* parent, const FontChoice& initial);
     FontChoice Choice() const;
     void SetColor(const QColor& color);
 
-private:
+  private:
     QFontDialog* fonts_ = nullptr;
     QLabel* swatch_ = nullptr;
     QColor color_;

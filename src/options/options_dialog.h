@@ -30,7 +30,7 @@ std::int16_t RoundFontSize(double points);
 
 class frmOptions : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Runs the dialog's load: swatches from `settings`, check box from the store.
     frmOptions(QWidget* owner, AppearanceSettings& settings, dictionary::SettingsStore& store,
                std::string_view app, OptionsPickers pickers = StandardPickers());
@@ -42,10 +42,10 @@ public:
     // Which button closed the dialog; Cancel also for Esc and the close box.
     int PressedButton() const { return pressed_; }
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
     void CreateControls();
     void ShowSwatch(int index, std::uint32_t color);
 
