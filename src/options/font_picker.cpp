@@ -43,6 +43,7 @@ FontEffectsDialog::FontEffectsDialog(QWidget* parent, const FontChoice& initial)
     choose->setObjectName(QStringLiteral("cmdFontColor"));
     choose->setAccessibleName(QStringLiteral("Pilih warna huruf"));
     choose->setAutoDefault(false);
+    choose->setFixedWidth(30);
     colorCaption->setBuddy(choose);
     connect(choose, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(color_, this, QStringLiteral("Warna huruf"));
