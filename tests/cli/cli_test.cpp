@@ -16,7 +16,9 @@ struct CliRun {
 };
 
 CliRun Cli(const std::string& args, const std::string& input = "") {
-    auto in = std::filesystem::temp_directory_path() / "tervolan-cli-test-stdin";
+    // Tests run in parallel: each call gets its own input file.
+    TempDataDir scratch;
+    auto in = scratch.path() / "stdin";
     std::ofstream(in, std::ios::binary) << input;
     std::string cmd = std::string(TERVOLAN_CLI) + " " + args + " <" + in.string() + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
