@@ -117,16 +117,20 @@ bool HasHamzaAlef(std::u16string_view s) {
                        [](char16_t c) { return c == 0x0623 || c == 0x0625 || c == 0x0622; });
 }
 
-std::vector<std::u16string_view> SplitSpaces(std::u16string_view s) {
+// Every part between separators; two separators in a row give an empty part.
+std::vector<std::u16string_view> Split(std::u16string_view s, char16_t separator) {
     std::vector<std::u16string_view> parts;
     size_t start = 0;
     while (true) {
-        size_t sp = s.find(u' ', start);
-        parts.push_back(s.substr(start, sp == s.npos ? s.npos : sp - start));
-        if (sp == s.npos) break;
-        start = sp + 1;
+        size_t at = s.find(separator, start);
+        parts.push_back(s.substr(start, at == s.npos ? s.npos : at - start));
+        if (at == s.npos) break;
+        start = at + 1;
     }
     return parts;
+}
+std::vector<std::u16string_view> SplitSpaces(std::u16string_view s) {
+    return Split(s, u' ');
 }
 
 // The headword words that must appear among the forms: the first word, and the word after
@@ -174,14 +178,7 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
             problems.push_back({name, lineNo, "not valid UTF-8"});
             continue;
         }
-        std::vector<std::u16string> cols;
-        size_t start = 0;
-        while (true) {
-            size_t tab = line.find(u'\t', start);
-            cols.emplace_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
-            if (tab == line.npos) break;
-            start = tab + 1;
-        }
+        std::vector<std::u16string_view> cols = Split(line, u'\t');
         if (cols.size() != 4) {
             problems.push_back({name, lineNo,
                                 "expected 4 TAB-separated columns (kind, meaning, headword, "

@@ -82,50 +82,47 @@ size_t SkipSpaces(const Str& s, size_t i) {
     while (i < s.size() && s[i] == ' ') ++i;
     return i;
 }
+
+// An optionally signed run of decimal digits after leading spaces. `ceiling` bounds the
+// magnitude so that long digit runs cannot overflow; nothing when it is exceeded.
+struct Leading {
+    long long value = 0;  // signed
+    bool digits = false;
+    size_t end = 0;  // index after the digits
+};
+template <class Str>
+std::optional<Leading> ReadLeading(const Str& s, long long ceiling) {
+    Leading r;
+    size_t i = SkipSpaces(s, 0);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        r.digits = true;
+        r.value = r.value * 10 + (s[i++] - '0');
+        if (r.value > ceiling) return std::nullopt;
+    }
+    if (negative) r.value = -r.value;
+    r.end = i;
+    return r;
+}
 }  // namespace
 
 std::optional<int> ParseKind(std::u16string_view field) {
-    size_t i = SkipSpaces(field, 0);
-    bool negative = false;
-    if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) negative = field[i++] == u'-';
-    long long value = 0;
-    bool digits = false;
-    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9') {
-        digits = true;
-        value = value * 10 + (field[i++] - u'0');
-        if (value > 255) return std::nullopt;
-    }
-    if (!digits) return 0;
-    if (negative && value != 0) return std::nullopt;
-    return static_cast<int>(value);
+    auto r = ReadLeading(field, 255);
+    if (!r || r->value < 0) return std::nullopt;
+    return r->digits ? static_cast<int>(r->value) : 0;
 }
 
 std::optional<std::int32_t> ParseRow(std::u16string_view field) {
-    size_t i = SkipSpaces(field, 0);
-    bool negative = false;
-    if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) negative = field[i++] == u'-';
-    long long value = 0;
-    bool digits = false;
-    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9') {
-        digits = true;
-        value = value * 10 + (field[i++] - u'0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    i = SkipSpaces(field, i);
-    if (!digits || i != field.size()) return std::nullopt;
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    auto r = ReadLeading(field, 2147483648LL);
+    if (!r || !r->digits || SkipSpaces(field, r->end) != field.size()) return std::nullopt;
+    if (r->value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(r->value);
 }
 
 long long LeadingNumber(std::string_view text) {
-    size_t i = SkipSpaces(text, 0);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value < (1LL << 60))
-        value = value * 10 + (text[i++] - '0');
-    return negative ? -value : value;
+    auto r = ReadLeading(text, 1LL << 60);
+    return r ? r->value : 0;
 }
 
 }  // namespace tervolan::dictionary
