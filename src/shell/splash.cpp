@@ -32,7 +32,7 @@ void SetTextColor(QWidget* w, const QColor& color) {
 }  // namespace
 
 frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAccessibleDescription(QStringLiteral("frmSplash"));
     setAccessibleName(QStringLiteral("Layar pembuka Tervolan"));
