@@ -1,0 +1,102 @@
+#include "search_box.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "dictionary/normalize.h"
+#include "history_list.h"
+
+namespace tervolan::mainwindow {
+namespace {
+
+// Each pass only removes characters, so the loop ends after at most text.size() passes.
+std::u16string RemoveUntilClean(std::u16string text, const std::vector<std::u16string>& lines) {
+    for (;;) {
+        std::u16string next = dictionary::RemoveDictLines(text, lines);
+        if (next == text) return text;
+        text = std::move(next);
+    }
+}
+
+}  // namespace
+
+CleanedSearchText CleanSearchText(std::u16string text, int caret,
+                                  const std::vector<std::u16string>& dictLines) {
+    const int size = static_cast<int>(text.size());
+    caret = std::clamp(caret, 0, size);
+    CleanedSearchText out;
+    out.Text = RemoveUntilClean(text, dictLines);
+    if (out.Text.size() == text.size()) {
+        out.Caret = caret;
+        return out;
+    }
+    // The caret follows what stays of the text before it: typing the last letter of a
+    // removed string leaves the caret where the string began.
+    const auto before = RemoveUntilClean(text.substr(0, caret), dictLines).size();
+    out.Caret = static_cast<int>(std::min(before, out.Text.size()));
+    return out;
+}
+
+std::u16string PickedSearchText(std::u16string_view selected, std::u16string_view previous) {
+    std::u16string text(selected.size() <= 10 ? dictionary::TrimSpaces(selected) : previous);
+    std::erase(text, u'\t');
+    return text;
+}
+
+SearchBox::SearchBox(QComboBox* box, const std::vector<std::u16string>& dictLines, QObject* parent)
+    : QObject(parent), box_(box), dictLines_(dictLines) {
+    // The box offers its history only through the drop-down list; inline completion would
+    // change what the user typed before Enter.
+    box_->setCompleter(nullptr);
+    box_->setInsertPolicy(QComboBox::NoInsert);
+    box_->installEventFilter(this);
+    if (QLineEdit* edit = box_->lineEdit())
+        connect(edit, &QLineEdit::returnPressed, this, &SearchBox::EnterPressed);
+    connect(box_, &QComboBox::editTextChanged, this, &SearchBox::ApplyChange);
+    connect(box_, &QComboBox::activated, this, &SearchBox::Picked);
+}
+
+QString SearchBox::Text() const {
+    return box_->currentText();
+}
+
+void SearchBox::SetText(const QString& text) {
+    box_->setEditText(text);
+}
+
+void SearchBox::SelectAll() {
+    if (QLineEdit* edit = box_->lineEdit()) edit->selectAll();
+}
+
+void SearchBox::ApplyChange() {
+    // Setting the cleaned text raises the change signal again; the guard stops it there.
+    if (changing_) return;
+    QLineEdit* edit = box_->lineEdit();
+    if (!edit) return;
+    const std::u16string text = edit->text().toStdU16String();
+    CleanedSearchText cleaned = CleanSearchText(text, edit->cursorPosition(), dictLines_);
+    if (cleaned.Text == text) return;
+    changing_ = true;
+    edit->setText(QString::fromStdU16String(cleaned.Text));
+    edit->setCursorPosition(cleaned.Caret);
+    changing_ = false;
+}
+
+void SearchBox::FillHistoryCombo(const SearchHistory& history) {
+    if (history.PickingFromList) return;
+    box_->clear();
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(history.HistoryList.size()));
+    for (const std::u16string& entry : history.HistoryList)
+        rows.push_back(QString::fromStdU16String(entry));
+    box_->addItems(rows);
+}
+
+bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::FocusIn) emit GotFocus();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tervolan::mainwindow

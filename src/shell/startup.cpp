@@ -1,0 +1,106 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/load_error.h"
+#include "font_substitutions.h"
+#include "options/appearance_settings.h"
+#include "options/setting_values.h"
+#include "qsettings_store.h"
+#include "single_instance.h"
+
+namespace tervolan::shell {
+namespace {
+
+void Show(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void CloseSplash(const StartupHooks& hooks) {
+    if (hooks.CloseSplash) hooks.CloseSplash();
+}
+
+}  // namespace
+
+void MessageBoxes::Information(const QString& title, const QString& text) {
+    Show(QMessageBox::Information, title, text);
+}
+
+void MessageBoxes::Error(const QString& title, const QString& text) {
+    Show(QMessageBox::Critical, title, text);
+}
+
+QString LoadFailureText(const dictionary::LoadError& error) {
+    const QString line =
+        error.line() > 0 ? QString::number(error.line()) : QStringLiteral("(seluruh berkas)");
+    return QStringLiteral(
+               "Tervolan tidak dapat dimulai karena sebuah berkas data hilang atau rusak.\n\n"
+               "Berkas: %1\nBaris: %2\nMasalah: %3")
+        .arg(QString::fromStdString(error.file()), line, QString::fromStdString(error.reason()));
+}
+
+StartupResult StartUp(StartupContext& context) {
+    const StartupHooks& hooks = context.Hooks;
+    if (hooks.ShowSplash) hooks.ShowSplash();
+
+    StartupResult result;
+    result.Dict = std::make_unique<dictionary::Dictionary>(context.DataDir);
+    auto window = std::make_unique<mainwindow::frmMain>(
+        *result.Dict, *context.Store, context.AppName, options::SharedAppearance());
+    window->SetHooks(hooks.Window);
+
+    dictionary::LoadOutcome outcome;
+    try {
+        outcome = window->Form_Load();
+    } catch (const dictionary::LoadError& e) {
+        // The message must not hide behind the splash.
+        CloseSplash(hooks);
+        context.Messages->Error(mainwindow::kApplicationTitle, LoadFailureText(e));
+        result.ExitCode = 1;
+        return result;
+    } catch (const std::exception& e) {
+        CloseSplash(hooks);
+        context.Messages->Error(
+            mainwindow::kApplicationTitle,
+            QStringLiteral("Tervolan tidak dapat dimulai.\n\nMasalah: %1").arg(e.what()));
+        result.ExitCode = 1;
+        return result;
+    }
+    if (outcome == dictionary::LoadOutcome::Rebuilt) {
+        CloseSplash(hooks);
+        context.Messages->Information(kRebuiltTitle, kRebuiltText);
+        return result;
+    }
+
+    CloseSplash(hooks);
+    const std::int32_t showTips =
+        options::ReadInt32(*context.Store, context.AppName, "Options", "Show Tips at Startup", 1);
+    if (showTips > 0 && hooks.ShowTip) hooks.ShowTip(window.get());
+    window->show();
+    result.Window = std::move(window);
+    return result;
+}
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+
+    SingleInstance instance(SingleInstance::KeyFor(QCoreApplication::applicationFilePath()));
+    if (!instance.TryBecomeFirst() && instance.ActivatePrevInstance()) return 0;
+
+    QSettingsStore store;
+    MessageBoxes messages;
+    const QString dataDir = QCoreApplication::applicationDirPath();
+    StartupContext context{std::filesystem::path(dataDir.toStdU16String()), &store,
+                           ExecutableAppName(), DefaultStartupHooks(dataDir), &messages};
+    StartupResult started = StartUp(context);
+    if (!started.Window) return started.ExitCode;
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, started.Window.get(),
+                     &mainwindow::frmMain::BringToFront);
+    return app.exec();
+}
+
+}  // namespace tervolan::shell

@@ -1,0 +1,368 @@
+#include "mainwindow/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include "dictionary/settings_store.h"
+#include "mainwindow/main_toolbar.h"
+#include "mainwindow/pane_formatting.h"
+#include "mainwindow/result_pane.h"
+#include "mainwindow/splitter_bar.h"
+#include "mainwindow/status_panels.h"
+#include "options/appearance_settings.h"
+#include "staged_data.h"
+
+namespace tervolan::mainwindow {
+namespace {
+
+using testing::U;
+
+class FrmMainTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testing::CopyStagedData(dir); }
+
+    std::unique_ptr<frmMain> MakeWindow() {
+        dict = std::make_unique<dictionary::Dictionary>(dir.path());
+        return std::make_unique<frmMain>(*dict, store, "tervolan", appearance);
+    }
+
+    QString Setting(const char* key) {
+        return QString::fromStdString(store.GetSetting("frmMain", key, key, "<absent>"));
+    }
+
+    testing::TempDataDir dir;
+    dictionary::MemorySettingsStore store;
+    options::AppearanceSettings appearance;
+    std::unique_ptr<dictionary::Dictionary> dict;
+};
+
+TEST_F(FrmMainTest, LoadResetsHistorySelectsTheGreetingAndColoursThePanes) {
+    auto w = MakeWindow();
+    w->HistoryList = {u"lama", u"lagi"};
+    w->HistoryPos = 1;
+    ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
+    EXPECT_EQ(w->HistoryList, std::vector<std::u16string>{u""});
+    EXPECT_EQ(w->HistoryPos, 0);
+    const QString greeting = QString::fromStdU16String(kGreeting);
+    EXPECT_EQ(w->cmbCari->currentText(), greeting);
+    EXPECT_EQ(w->cmbCari->lineEdit()->selectedText(), greeting);
+    EXPECT_EQ(w->cmbCari->lineEdit()->selectionStart(), 0);
+    const QColor toolTip = QApplication::palette().color(QPalette::Active, QPalette::ToolTipBase);
+    EXPECT_EQ(w->txtterjemah_Fiil->BackgroundColor(), toolTip);
+    EXPECT_EQ(w->txtTerjemah_Isim->BackgroundColor(), toolTip);
+    EXPECT_FALSE(w->Menus().mnuSebelum->isEnabled());
+    EXPECT_FALSE(w->Toolbar1->Button("Sesudah")->isEnabled());
+    EXPECT_EQ(w->FocusHelpContext, 0);
+    EXPECT_TRUE(w->HelpFile.endsWith("/Tervo.chm"));
+}
+
+TEST_F(FrmMainTest, StoredBackgroundReachesBothPanes) {
+    store.SaveSetting("tervolan", "Latar", "WarnaLatar", "65280");  // green
+    auto w = MakeWindow();
+    w->Form_Load();
+    EXPECT_EQ(w->txtterjemah_Fiil->BackgroundColor(), QColor(0, 255, 0));
+    EXPECT_EQ(w->txtTerjemah_Isim->BackgroundColor(), QColor(0, 255, 0));
+}
+
+TEST_F(FrmMainTest, DesignedPlacementWhenNothingIsStored) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    const Placement p = w->CurrentPlacement();
+    EXPECT_EQ(p.Width, 8700);
+    EXPECT_EQ(p.Height, 6090);
+    EXPECT_EQ(w->windowTitle(), "Tervolan v2.0");
+    // The designed splitter (4500) is clamped at 6090 - 2500 by the first layout.
+    EXPECT_EQ(w->Layout().imgSplitter.Top, 3590);
+}
+
+TEST_F(FrmMainTest, StoredPlacementIsRestoredAndAnUnreachableOneIsPulledBack) {
+    store.SaveSetting("frmMain", "Width", "Width", "10500");
+    store.SaveSetting("frmMain", "Height", "Height", "9000");
+    store.SaveSetting("frmMain", "Splitter", "Splitter", "5500");
+    store.SaveSetting("frmMain", "Top", "Top", "300");
+    store.SaveSetting("frmMain", "Left", "Left", "-1500000");
+    auto w = MakeWindow();
+    w->Form_Load();
+    const Placement p = w->CurrentPlacement();
+    EXPECT_EQ(p.Width, 10500);
+    EXPECT_EQ(p.Height, 9000);
+    EXPECT_EQ(p.Top, 300);
+    EXPECT_EQ(p.Left, 0);  // pulled onto the screen
+    // A splitter saved in a tall window comes back there.
+    EXPECT_EQ(w->Layout().imgSplitter.Top, 5500);
+}
+
+TEST_F(FrmMainTest, FirstStartWithoutIndexRebuildsIt) {
+    std::filesystem::remove(dir.path() / "inex.txt");
+    auto w = MakeWindow();
+    EXPECT_EQ(w->Form_Load(), dictionary::LoadOutcome::Rebuilt);
+    EXPECT_TRUE(dir.Exists("inex.txt"));
+    EXPECT_EQ(Setting("Size").toLongLong(),
+              static_cast<long long>(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+}
+
+TEST_F(FrmMainTest, EnterLooksTheWordUpAndChoosesTheView) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    w->cmbCari->setEditText(QString::fromStdU16String(U("كَتَبَ")));
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(w->txtterjemah_Fiil->toPlainText().contains(QString::fromStdU16String(U("يَكْتُبُ"))));
+    EXPECT_TRUE(w->txtTerjemah_Isim->isVisible());
+    EXPECT_TRUE(w->SB->Text().endsWith(" Ghair Fiil (Isim atau Haraf)."));
+    EXPECT_EQ(w->cmbCari->lineEdit()->selectedText(), w->cmbCari->currentText());
+    EXPECT_EQ(w->Layout().ViewMode, 0);
+
+    w->cmbCari->setEditText("tidakadakatasepertiini");
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->SB->Text(), "0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).");
+    EXPECT_TRUE(w->txtterjemah_Fiil->toPlainText().isEmpty());
+}
+
+TEST_F(FrmMainTest, PaneFormattingReachesTheWidget) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    const std::u16string text = U("buku  =  كِتَابٌ ج كُتُبٌ\r\n");
+    ModifHurufArab(*w->txtTerjemah_Isim, text, appearance);
+    EXPECT_FALSE(w->txtTerjemah_Isim->isVisibleTo(w.get()));
+    QTextDocument* doc = w->txtTerjemah_Isim->document();
+    EXPECT_EQ(doc->toPlainText(), QString::fromStdU16String(U("buku  =  كِتَابٌ ج كُتُبٌ\n")));
+    auto formatAt = [&](int pos) {
+        QTextCursor c(doc);
+        c.setPosition(pos + 1);  // the format of the character before the cursor
+        return c.charFormat();
+    };
+    EXPECT_EQ(formatAt(0).foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(formatAt(0).fontPointSize(), 10);
+    EXPECT_EQ(formatAt(6).foreground().color(), QColor(255, 0, 0));  // "="
+    EXPECT_EQ(formatAt(6).fontPointSize(), 13);
+    EXPECT_EQ(formatAt(10).fontFamilies().toStringList(), QStringList{"Traditional Arabic"});
+    EXPECT_EQ(formatAt(10).fontPointSize(), 20);
+    const int mark = static_cast<int>(text.find(u" \u062C ")) + 1;
+    EXPECT_TRUE(formatAt(mark).fontUnderline());
+    EXPECT_EQ(formatAt(mark).foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(formatAt(10).fontUnderline());
+    EXPECT_EQ(doc->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight | Qt::AlignAbsolute);
+}
+
+TEST_F(FrmMainTest, ToolbarFiilAndIsimAreCrossedOnPurpose) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    const struct {
+        const char* key;
+        int mode;
+    } cases[] = {{"Fiil", 2}, {"Isim", 1}, {"FiilDanIsim", 0}};
+    for (const auto& c : cases) {
+        w->Toolbar1->Button(c.key)->trigger();
+        EXPECT_EQ(w->Layout().ViewMode, c.mode) << c.key;
+    }
+    for (int i = 0; i < 3; ++i) {
+        w->Menus().mnuFiilsaja[i]->trigger();
+        EXPECT_EQ(w->Layout().ViewMode, i);
+    }
+}
+
+TEST_F(FrmMainTest, SingleViewModeMovesTheOtherPaneOutOfSight) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    w->SetViewMode(2);
+    EXPECT_LT(w->txtterjemah_Fiil->geometry().bottom(), 0);
+    EXPECT_EQ(w->txtTerjemah_Isim->geometry().top(), w->Scale().YToPx(1020));
+    w->SetViewMode(0);
+    EXPECT_EQ(w->txtterjemah_Fiil->geometry().top(), w->Scale().YToPx(1020));
+}
+
+TEST_F(FrmMainTest, ToolbarButtonsInOrderWithTooltips) {
+    auto w = MakeWindow();
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Sebelum", "Sebelum"},
+        {"Sesudah", "Sesudah"},
+        {"Fiil", "Tampilkan Fiil"},
+        {"Isim", "Tampilkan Ghair Fiil"},
+        {"FiilDanIsim", "Tampilkan Fiil dan Ghair Fiil"},
+        {"", ""},
+        {"Properties", "Properties"},
+        {"Help", "Help"},
+        {"Help What's This", "Help What's This"},
+        {"Keyboard", "Virtual Keyboard"},
+    };
+    std::vector<std::pair<QString, QString>> actual;
+    for (QAction* a : w->Toolbar1->actions()) {
+        actual.emplace_back(a->objectName(), a->isSeparator() ? QString() : a->toolTip());
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(FrmMainTest, KeyboardButtonOnlyShowsItsMessage) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        box->accept();
+    });
+    w->Toolbar1->Button("Keyboard")->trigger();
+    EXPECT_EQ(title, "Virtual Keyboard");
+    EXPECT_EQ(text, "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");
+    EXPECT_EQ(w->Layout().ViewMode, 0);
+}
+
+TEST_F(FrmMainTest, MenusCarryEveryCaption) {
+    auto w = MakeWindow();
+    const std::vector<std::pair<QString, QString>> expected{
+        {"mnuFiil", "&View"},
+        {"mnuFiilsaja(0)", "Tampilkan  Fiil &dan Ghair Fiil"},
+        {"mnuFiilsaja(1)", "Tampilkan &Fiil"},
+        {"mnuFiilsaja(2)", "Tampilkan &Ghair Fiil (Isim atau Haraf)"},
+        {"", ""},
+        {"MFSebelum", "Seb&elum"},
+        {"MFSesudah", "Ses&udah"},
+        {"", ""},
+        {"mnuSimpanKeFile", "S&impan Ke dalam File"},
+        {"mnuSalin", "&Salin"},
+        {"mnuTool", "&Tool"},
+        {"mnuHapalan", "&Hapalan"},
+        {"", ""},
+        {"mnuOption", "&Option...."},
+        {"mnuHelp", "&Help"},
+        {"mnuNuravelHelp", "&Help Contents..."},
+        {"mnuIndex", "&Index..."},
+        {"mnuSearch", "&Search..."},
+        {"mnuWhatThis", "What's This?"},
+        {"mnuSep", ""},
+        {"mnuDonasi", "&Donasi"},
+        {"mnuHistory", "&History"},
+        {"mnuAboutNuravel", "&About Tervolan v1.0"},
+        {"mnuSebelum", "Sebelum"},
+        {"mnuSesudah", "Sesudah"},
+    };
+    std::vector<std::pair<QString, QString>> actual;
+    for (QAction* top : w->menuBar()->actions()) {
+        actual.emplace_back(top->objectName(), top->text());
+        if (QMenu* m = top->menu()) {
+            for (QAction* a : m->actions()) actual.emplace_back(a->objectName(), a->text());
+        }
+    }
+    EXPECT_EQ(actual, expected);
+    EXPECT_FALSE(w->Menus().mnuSebelum->isVisible());
+    EXPECT_FALSE(w->Menus().mnuSesudah->isVisible());
+    EXPECT_TRUE(w->Menus().mnuFiil->menuAction()->isVisible());
+}
+
+TEST_F(FrmMainTest, OptionsAndAboutOpenThroughTheirHooks) {
+    auto w = MakeWindow();
+    int options = 0, about = 0;
+    w->SetHooks({[&](QWidget* owner) { options += owner == w.get(); },
+                 [&](QWidget* owner) { about += owner == w.get(); }});
+    w->Menus().mnuOption->trigger();
+    w->Toolbar1->Button("Properties")->trigger();
+    w->Menus().mnuAboutNuravel->trigger();
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(about, 1);
+    w->SetHooks({});
+    w->Menus().mnuOption->trigger();  // unset: nothing happens
+}
+
+TEST_F(FrmMainTest, ControlsCarryTheirGivenNames) {
+    auto w = MakeWindow();
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w->cmbCari, w->txtterjemah_Fiil, w->txtTerjemah_Isim,
+                                         w->imgSplitter, w->Toolbar1, w->SB}) {
+        EXPECT_EQ(c->accessibleDescription(), c->objectName());
+        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(w->SB->Panel(3)->accessibleDescription(), "SB.Panels(3)");
+    EXPECT_EQ(w->cmbCari->accessibleName(), "Kotak pencarian");
+}
+
+TEST_F(FrmMainTest, SplitterDragWithTheMouse) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const float before = w->Layout().imgSplitter.Top;
+    QWidget* bar = w->imgSplitter;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 1));
+    EXPECT_TRUE(w->picSplitter->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, -40), bar->mapToGlobal(QPointF(10, -40)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    EXPECT_EQ(w->Layout().imgSplitter.Top, before);  // panes wait for the release
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, -40));
+    EXPECT_FALSE(w->picSplitter->isVisible());
+    EXPECT_EQ(w->Layout().imgSplitter.Top, std::max(2500.0f, before + w->Scale().PxToY(-40)));
+}
+
+TEST_F(FrmMainTest, CloseSavesThePlacementTheVocabularyLengthAndTheSplitter) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(700, 500);
+    w->move(40, 60);
+    w->SizeControls(3000);
+    const QRect outer = w->frameGeometry();  // the saved size includes the frame
+    w->close();
+    EXPECT_EQ(Setting("Width").toInt(), outer.width() * 15);
+    EXPECT_EQ(Setting("Height").toInt(), outer.height() * 15);
+    EXPECT_EQ(Setting("Left"), "600");
+    EXPECT_EQ(Setting("Top"), "900");
+    EXPECT_EQ(Setting("Splitter"), "3000");
+    EXPECT_EQ(Setting("Size").toLongLong(),
+              static_cast<long long>(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+
+    // The next start comes back at the same outer size and place: no growth by the frame.
+    auto again = MakeWindow();
+    again->Form_Load();
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+    QTest::qWait(20);
+    EXPECT_EQ(again->frameGeometry(), outer);
+    EXPECT_EQ(again->Layout().imgSplitter.Top, 3000);
+}
+
+TEST_F(FrmMainTest, CloseAfterTheVocabularyVanishedKeepsTheOldSize) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    store.SaveSetting("frmMain", "Size", "Size", "777");
+    std::filesystem::remove(dir.path() / "mufrodat.txt");
+    w->ShutDown();
+    EXPECT_EQ(Setting("Size"), "777");
+    EXPECT_EQ(Setting("Width"), "8700");
+}
+
+TEST_F(FrmMainTest, BringToFrontRestoresAMinimizedWindow) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->BringToFront();  // not shown yet: stays hidden
+    EXPECT_FALSE(w->isVisible());
+    w->show();
+    w->setWindowState(Qt::WindowMinimized);
+    w->BringToFront();
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace tervolan::mainwindow
