@@ -15,7 +15,8 @@ class QWidget;
 namespace tervolan::mainwindow {
 
 inline constexpr char kMemorizationListName[] = "Hafalan.txt";
-inline constexpr char kNothingSelectedText[] = "Kosakata yang akan disimpan belum dipilih (di-blok)";
+inline constexpr char kNothingSelectedText[] =
+    "Kosakata yang akan disimpan belum dipilih (di-blok)";
 inline constexpr char kNothingSelectedTitle[] = "Kosakata";
 
 // One record: the text without one final CR LF, then CR LF.
