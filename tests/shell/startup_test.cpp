@@ -1,0 +1,128 @@
+// Start-up from the data directory to the shown main window, with its two early ends.
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "dictionary/settings_store.h"
+#include "mainwindow/staged_data.h"
+
+namespace tervolan::shell {
+namespace {
+
+class RecordingMessages : public UserMessages {
+  public:
+    void Information(const QString& title, const QString& text) override {
+        shown.push_back("info:" + title + ":" + text);
+    }
+    void Error(const QString& title, const QString& text) override {
+        shown.push_back("error:" + title + ":" + text);
+    }
+    std::vector<QString> shown;
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override { tervolan::testing::CopyStagedData(dir); }
+
+    StartupResult Run() {
+        StartupContext context{dir.path(), &store, "tervolan", {}, &messages};
+        context.Hooks.ShowSplash = [this] { steps.push_back("splash"); };
+        context.Hooks.CloseSplash = [this] { steps.push_back("close splash"); };
+        context.Hooks.ShowTip = [this](QWidget* owner) {
+            steps.push_back(owner && !owner->isVisible() ? "tip over hidden window" : "tip");
+        };
+        return StartUp(context);
+    }
+
+    tervolan::testing::TempDataDir dir;
+    dictionary::MemorySettingsStore store;
+    RecordingMessages messages;
+    std::vector<std::string> steps;
+};
+
+TEST_F(StartupTest, SplashThenTipThenTheWindow) {
+    StartupResult r = Run();
+    ASSERT_NE(r.Window, nullptr);
+    EXPECT_TRUE(r.Window->isVisible());
+    EXPECT_EQ(r.Window->windowTitle(), "Tervolan v2.0");
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"splash", "close splash", "tip over hidden window"}));
+    EXPECT_TRUE(messages.shown.empty());
+    r.Window->hide();
+}
+
+TEST_F(StartupTest, TheTipsSwitchDecides) {
+    const struct {
+        const char* stored;
+        bool tip;
+    } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"-1", false}, {"tidak", true}};
+    for (const auto& c : cases) {
+        store.SaveSetting("tervolan", "Options", "Show Tips at Startup", c.stored);
+        steps.clear();
+        StartupResult r = Run();
+        ASSERT_NE(r.Window, nullptr);
+        EXPECT_EQ(steps.size(), c.tip ? 3u : 2u) << c.stored;
+        r.Window->hide();
+    }
+}
+
+TEST_F(StartupTest, FirstStartWithoutIndexRebuildsTellsAndEnds) {
+    std::filesystem::remove(dir.path() / "inex.txt");
+    StartupResult r = Run();
+    EXPECT_EQ(r.Window, nullptr);
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(messages.shown, std::vector<QString>{"info:Selesai:Selesai me-Reindex database"});
+    EXPECT_TRUE(dir.Exists("inex.txt"));
+    EXPECT_EQ(store.GetSetting("frmMain", "Size", "Size", ""),
+              std::to_string(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+    EXPECT_TRUE(store.GetSetting("frmMain", "Width", "Width", "").empty());  // no shut-down
+
+    messages.shown.clear();
+    StartupResult next = Run();
+    ASSERT_NE(next.Window, nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    next.Window->hide();
+}
+
+TEST_F(StartupTest, AVocabularyOfAnotherLengthDropsTheIndex) {
+    store.SaveSetting("frmMain", "Size", "Size", "12");
+    StartupResult r = Run();
+    EXPECT_EQ(r.Window, nullptr);
+    EXPECT_EQ(messages.shown, std::vector<QString>{"info:Selesai:Selesai me-Reindex database"});
+}
+
+TEST_F(StartupTest, ABadDataFileIsReportedWithFileLineAndReason) {
+    const std::string vocabulary = dir.Read("mufrodat.txt");
+    dir.WriteBytes("mufrodat.txt", "1,\"makan\",\"x\",\"y\"\r\n300,\"a\",\"b\",\"c\"\r\n");
+    store.SaveSetting("frmMain", "Size", "Size",
+                      std::to_string(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+    StartupResult r = Run();
+    EXPECT_EQ(r.Window, nullptr);
+    EXPECT_EQ(r.ExitCode, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString& m = messages.shown[0];
+    EXPECT_TRUE(m.startsWith("error:Nuravel:")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Berkas: mufrodat.txt")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Baris: 2")) << m.toStdString();
+    EXPECT_TRUE(m.contains("300")) << m.toStdString();
+    EXPECT_EQ(steps, (std::vector<std::string>{"splash", "close splash"}));
+}
+
+TEST_F(StartupTest, AMissingDataFileIsReported) {
+    for (const char* name : {"Dict.txt", "Abjad.txt", "mufrodat.txt"}) {
+        tervolan::testing::CopyStagedData(dir);
+        std::filesystem::remove(dir.path() / name);
+        messages.shown.clear();
+        StartupResult r = Run();
+        EXPECT_EQ(r.Window, nullptr) << name;
+        EXPECT_EQ(r.ExitCode, 1) << name;
+        ASSERT_EQ(messages.shown.size(), 1u) << name;
+        EXPECT_TRUE(messages.shown[0].contains(QString("Berkas: ") + name))
+            << messages.shown[0].toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tervolan::shell
