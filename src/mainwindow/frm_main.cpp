@@ -98,6 +98,9 @@ void frmMain::CreateControls() {
     cmbCari->setAccessibleName("Kotak pencarian");
     cmbCari->setAccessibleDescription("cmbCari");
     cmbCari->setEditable(true);
+    // On Linux a combo box announces its text as its name; the edit field carries the name.
+    cmbCari->lineEdit()->setAccessibleName("Kotak pencarian");
+    cmbCari->lineEdit()->setAccessibleDescription("cmbCari");
     cmbCari->setInsertPolicy(QComboBox::NoInsert);
     cmbCari->setLayoutDirection(Qt::RightToLeft);
     QFont searchFont(QStringLiteral("Traditional Arabic"));
@@ -108,6 +111,7 @@ void frmMain::CreateControls() {
     imgSplitter = new SplitterBar(client_);
     picSplitter = new QFrame(client_);
     picSplitter->setObjectName("picSplitter");
+    picSplitter->setAccessibleName("Posisi pemisah");
     picSplitter->setAccessibleDescription("picSplitter");
     picSplitter->setFrameStyle(QFrame::NoFrame);
     picSplitter->setAutoFillBackground(true);

@@ -10,14 +10,13 @@
 set -uo pipefail
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
-HERE=$(cd "$(dirname "$0")" && pwd)
-
 for tool in Xvfb xdotool xwininfo import; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/setup installs it); end-to-end test not run."
     exit 77
   fi
 done
+HERE=$(cd "$(dirname "$0")" && pwd)
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY=python3
 

@@ -342,6 +342,25 @@ TEST_F(FrmMainTest, CloseSavesThePlacementTheVocabularyLengthAndTheSplitter) {
     EXPECT_EQ(again->Layout().imgSplitter.Top, 3000);
 }
 
+TEST_F(FrmMainTest, CloseWhileMaximizedSavesTheNormalPlacement) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(600, 400);
+    w->move(30, 45);
+    QTest::qWait(20);
+    const QRect normal = w->frameGeometry();
+    w->showMaximized();
+    QTest::qWait(50);
+    if (!w->isMaximized() || w->frameGeometry() == normal) GTEST_SKIP() << "no maximize here";
+    w->close();
+    EXPECT_EQ(Setting("Width").toInt(), normal.width() * 15);
+    EXPECT_EQ(Setting("Height").toInt(), normal.height() * 15);
+    EXPECT_EQ(Setting("Left"), "450");
+    EXPECT_EQ(Setting("Top"), "675");
+}
+
 TEST_F(FrmMainTest, CloseAfterTheVocabularyVanishedKeepsTheOldSize) {
     auto w = MakeWindow();
     w->Form_Load();
