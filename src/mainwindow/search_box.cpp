@@ -1,7 +1,7 @@
 #include "search_box.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -52,8 +52,6 @@ SearchBox::SearchBox(QComboBox* box, const std::vector<std::u16string>& dictLine
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->installEventFilter(this);
-    if (QLineEdit* edit = box_->lineEdit())
-        connect(edit, &QLineEdit::returnPressed, this, &SearchBox::EnterPressed);
     connect(box_, &QComboBox::editTextChanged, this, &SearchBox::ApplyChange);
     connect(box_, &QComboBox::activated, this, &SearchBox::Picked);
 }
@@ -95,7 +93,17 @@ void SearchBox::FillHistoryCombo(const SearchHistory& history) {
 }
 
 bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_ && event->type() == QEvent::FocusIn) emit GotFocus();
+    if (watched != box_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) emit GotFocus();
+    if (event->type() == QEvent::KeyPress) {
+        // Enter reaches the box once from the keyboard, and once more when the line edit
+        // passes it on; taking it here makes one Enter one lookup.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit EnterPressed();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
