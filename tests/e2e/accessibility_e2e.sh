@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# End-to-end through the accessibility bus: the real program under its own Xvfb and D-Bus
+# session looks up كتب, and read_screen.py reads the window as a screen reader would.
+# Usage: accessibility_e2e.sh STAGE_DIR. Exit 77 (skipped) when a tool is missing.
+set -uo pipefail
+STAGE=${1:?stage directory}
+PY=/usr/bin/python3
+LAUNCHER=""
+for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$l" ] && LAUNCHER=$l && break
+done
+for tool in Xvfb xdotool xclip dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -n "$LAUNCHER" ] || { echo "SKIP: at-spi-bus-launcher is not installed"; exit 77; }
+"$PY" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+if [ -z "${TERVOLAN_E2E_IN_SESSION:-}" ]; then
+  export TERVOLAN_E2E_IN_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon' >&2)
+fi
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d /tmp/tervolan-a11y.XXXXXX)
+PIDS=()
+cleanup() {
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt; do cp "$STAGE/$f" "$WORK/"; done
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME/Tervolan" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+[ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
+export DISPLAY=":$(head -1 "$WORK/display")"
+
+"$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+PIDS+=($!)
+sleep 0.3
+(cd "$WORK" && exec ./tervolan >"$WORK/app.log" 2>&1) &
+PIDS+=($!)
+
+WIN=""
+for _ in $(seq 500); do
+  WIN=$(xdotool search --onlyvisible --name '^Tervolan v2.0$' 2>/dev/null | head -1)
+  [ -n "$WIN" ] && break
+  sleep 0.02
+done
+[ -n "$WIN" ] || fail "no main window"
+printf 'كتب' | xclip -selection clipboard
+xdotool windowfocus "$WIN" key ctrl+a ctrl+v Return
+sleep 0.5
+"$PY" "$HERE/read_screen.py"
