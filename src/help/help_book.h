@@ -1,0 +1,54 @@
+// The compiled help book (Tervo.qch through the collection Tervo.qhc): opens it on first use
+// and answers what the help window and the main window ask of it. TopicUrl(50) is the search
+// box topic; WhatsThisText(10) the short text about the search box.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+#include "help_error.h"
+
+class QHelpEngine;
+
+namespace tervolan::help {
+
+class HelpBook {
+  public:
+    explicit HelpBook(QString collectionFile);
+    ~HelpBook();
+    HelpBook(const HelpBook&) = delete;
+    HelpBook& operator=(const HelpBook&) = delete;
+
+    // Opens the collection; a failure is reported and retried at the next call, so help
+    // files put in place while the program runs are found.
+    std::optional<HelpError> Open();
+    bool IsOpen() const { return engine_ != nullptr; }
+    const QString& CollectionFile() const { return collectionFile_; }
+
+    // Valid only once Open() succeeded.
+    QHelpEngine* Engine() const { return engine_.get(); }
+    // Whether the full-text index is being built (searches wait for it).
+    bool IsIndexing() const { return *indexing_; }
+
+    // The page of a context id; the start page for 0; nothing for an id the book lacks.
+    std::optional<QUrl> TopicUrl(int contextId) const;
+    // The body of the What's This page of an id as rich text; empty when there is none.
+    QString WhatsThisText(int id) const;
+    QByteArray FileData(const QUrl& url) const;
+
+    static QUrl PageUrl(const QString& page);
+    static QUrl StartPage();
+    static QString Namespace();
+
+  private:
+    QString collectionFile_;
+    std::unique_ptr<QHelpEngine> engine_;
+    std::shared_ptr<bool> indexing_ = std::make_shared<bool>(false);
+};
+
+// The collection file in `dir`, its name matched regardless of letter case.
+QString HelpCollectionIn(const QString& dir);
+
+}  // namespace tervolan::help
