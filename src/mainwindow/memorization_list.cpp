@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -15,7 +17,6 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#include <QProcess>
 #endif
 
 namespace tervolan::mainwindow {
@@ -109,8 +110,24 @@ bool LaunchTextEditor(const QString& path) {
 #else
     // The desktop picks the user's editor for text files; the path travels as a URL, never
     // through a shell.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+    return StartFirstEditor(path, FallbackEditors());
 #endif
+}
+
+QStringList FallbackEditors() {
+    return {"gnome-text-editor", "gedit",   "kate",  "kwrite",  "mousepad", "xed", "pluma",
+            "featherpad",        "leafpad", "geany", "TextEdit"};
+}
+
+bool StartFirstEditor(const QString& path, const QStringList& editors,
+                      const QStringList& searchPaths) {
+    for (const QString& editor : editors) {
+        const QString program = QStandardPaths::findExecutable(editor, searchPaths);
+        if (program.isEmpty()) continue;
+        if (QProcess::startDetached(program, {path})) return true;
+    }
+    return false;
 }
 
 void OpenMemorizationList(QWidget* owner, const std::filesystem::path& file,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,8 +39,17 @@ bool SaveSelectionToList(QWidget* owner, const QTextEdit& fiil, const QTextEdit&
 
 // Starts the desktop's editor on a file; true when it was started. Replaceable in tests.
 using EditorLauncher = std::function<bool(const QString& path)>;
-// Notepad (maximized) on Windows; elsewhere the default application for the file.
+// Notepad (maximized) on Windows; elsewhere the desktop's application for the file, or,
+// where the desktop has no opener, the first of the common text editors installed.
 bool LaunchTextEditor(const QString& path);
+
+// Graphical text editors tried, in order, when the desktop cannot open a file itself.
+QStringList FallbackEditors();
+
+// Starts the first of `editors` found in `searchPaths` (the PATH when empty) with the file's
+// path as its one argument; no shell is involved. True when one was started.
+bool StartFirstEditor(const QString& path, const QStringList& editors,
+                      const QStringList& searchPaths = {});
 
 // "&Hapalan": creates the list when missing, so the editor opens it, and starts the editor
 // on it; tells the user when either fails.

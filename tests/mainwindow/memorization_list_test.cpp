@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
@@ -244,6 +245,29 @@ TEST(LaunchTextEditor, HandsTheDesktopTheFileAsOneUrl) {
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls[0].toLocalFile(), path);
+}
+#endif
+
+#ifdef __unix__
+// A stand-in editor that writes down the arguments it was started with.
+TEST(StartFirstEditor, PassesThePathAsOneArgumentWithoutAShell) {
+    TempDataDir dir;
+    const auto bin = dir.path() / "bin";
+    std::filesystem::create_directory(bin);
+    const auto record = dir.path() / "args.txt";
+    dir.WriteBytes("bin/fake-editor", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" +
+                                          record.string() + ".tmp\" && mv \"" + record.string() +
+                                          ".tmp\" \"" + record.string() + "\"\n");
+    std::filesystem::permissions(bin / "fake-editor", std::filesystem::perms::owner_all);
+    const QString path = QString::fromStdString(
+        (dir.path() / "a b; touch pwned $(touch pwned2) `id`" / "Hafalan.txt").string());
+    const QStringList searchPaths{QString::fromStdString(bin.string())};
+    EXPECT_FALSE(StartFirstEditor(path, {"no-such-editor"}, searchPaths));
+    ASSERT_TRUE(StartFirstEditor(path, {"no-such-editor", "fake-editor"}, searchPaths));
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) QTest::qWait(10);
+    EXPECT_EQ(TempDataDir::ReadFile(record), "1\n" + path.toStdString() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+    EXPECT_FALSE(std::filesystem::exists("pwned2"));
 }
 #endif
 
