@@ -77,8 +77,7 @@ frmMain::frmMain(dictionary::Dictionary& dict, dictionary::SettingsStore& store,
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());
     }
-    UpdateMetrics();
-    layout_.Resize();
+    // No layout yet: the splitter keeps its designed top until the placement is restored.
     ApplyLayout();
 }
 

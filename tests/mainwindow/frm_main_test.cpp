@@ -87,6 +87,13 @@ TEST_F(FrmMainTest, DesignedPlacementWhenNothingIsStored) {
     EXPECT_EQ(w->Layout().imgSplitter.Top, 3590);
 }
 
+TEST_F(FrmMainTest, WithoutAStoredSplitterTheDesignedTopIsUsed) {
+    store.SaveSetting("frmMain", "Height", "Height", "9000");
+    auto w = MakeWindow();
+    w->Form_Load();
+    EXPECT_EQ(w->Layout().imgSplitter.Top, 4500);
+}
+
 TEST_F(FrmMainTest, StoredPlacementIsRestoredAndAnUnreachableOneIsPulledBack) {
     store.SaveSetting("frmMain", "Width", "Width", "10500");
     store.SaveSetting("frmMain", "Height", "Height", "9000");
