@@ -80,6 +80,8 @@ std::optional<HelpError> HelpBook::Open() {
     if (engine->fileData(StartPage()).isEmpty())
         return HelpError{QStringLiteral("Berkas bantuan tidak dapat dibaca: %1").arg(Native(book)),
                          kErrFileAccess};
+    // The search engine indexes the book as soon as the set-up is done; searches wait for it.
+    *indexing_ = true;
     engine_ = std::move(engine);
     return std::nullopt;
 }
@@ -100,7 +102,7 @@ QByteArray HelpBook::FileData(const QUrl& url) const {
 QString HelpBook::WhatsThisText(int id) const {
     if (!engine_ || id == 0) return {};
     const QString html =
-        QString::fromUtf8(FileData(PageUrl(QStringLiteral("whatsthis/%1.html").arg(id))));
+        QString::fromUtf8(FileData(PageUrl(QStringLiteral("whatsthis/%1.xhtml").arg(id))));
     static const QRegularExpression body(
         QStringLiteral("<body[^>]*>(.*)</body>"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);

@@ -34,7 +34,8 @@ class HelpBook {
 
     // The page of a context id; the start page for 0; nothing for an id the book lacks.
     std::optional<QUrl> TopicUrl(int contextId) const;
-    // The body of the What's This page of an id as rich text; empty when there is none.
+    // The body of the What's This text of an id (whatsthis/<id>.xhtml, kept out of the
+    // full-text search) as rich text; empty when there is none.
     QString WhatsThisText(int id) const;
     QByteArray FileData(const QUrl& url) const;
 
