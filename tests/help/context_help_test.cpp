@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHelpSearchQueryWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,6 +152,16 @@ TEST_F(ContextHelpTest, F1SentStraightToTheFocusedControlOpensHelpOnce) {
     Focus(window.txtTerjemah_Isim);
     QTest::keyClick(window.txtTerjemah_Isim, Qt::Key_F1);
     EXPECT_EQ(pages.count(), 1);
+}
+
+TEST_F(ContextHelpTest, FocusOnAControlWithoutContextKeepsTheLastOne) {
+    auto* other = new QLineEdit(&window);
+    other->show();
+    Focus(window.txtTerjemah_Isim);
+    Focus(other);
+    EXPECT_EQ(window.FocusHelpContext, kContextNonVerbPane);
+    PressF1();
+    EXPECT_EQ(Shown(), Page("panel-ghair-fiil.html"));
 }
 
 TEST_F(ContextHelpTest, ModifiedF1DoesNothing) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "help/focus_context.h"
 #include "help/help_ids.h"
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
@@ -68,9 +69,12 @@ class StandInWindow : public QWidget {
         help::SetWhatsThisId(txtTerjemah_Isim, help::kWhatsThisNonVerbPane);
         help::SetWhatsThisId(Toolbar1, help::kWhatsThisToolbar);
         // The combo box is its line edit's focus proxy: it is the one that takes the focus.
-        for (QWidget* w : {static_cast<QWidget*>(cmbCari), static_cast<QWidget*>(txtterjemah_Fiil),
-                           static_cast<QWidget*>(txtTerjemah_Isim)})
-            w->installEventFilter(&focus_);
+        focus_ = std::make_unique<help::FocusContextTracker>(
+            QList<help::FocusContextTracker::Control>{
+                {cmbCari, help::kContextSearchBox},
+                {txtterjemah_Fiil, help::kContextVerbPane},
+                {txtTerjemah_Isim, help::kContextNonVerbPane}},
+            [this](int id) { FocusHelpContext = id; });
         resize(500, 400);
     }
 
@@ -81,21 +85,7 @@ class StandInWindow : public QWidget {
     int FocusHelpContext = 0;
 
   private:
-    struct FocusWatch : QObject {
-        StandInWindow* w;
-        explicit FocusWatch(StandInWindow* owner) : w(owner) {}
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::FocusIn) {
-                if (o == w->txtterjemah_Fiil)
-                    w->FocusHelpContext = help::kContextVerbPane;
-                else if (o == w->txtTerjemah_Isim)
-                    w->FocusHelpContext = help::kContextNonVerbPane;
-                else
-                    w->FocusHelpContext = help::kContextSearchBox;
-            }
-            return false;
-        }
-    } focus_{this};
+    std::unique_ptr<help::FocusContextTracker> focus_;
 };
 
 }  // namespace tervolan::testing
