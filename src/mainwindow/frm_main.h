@@ -81,6 +81,7 @@ class frmMain : public QMainWindow {
     TwipsScale Scale() const;
     const PaneLayout& Layout() const { return layout_; }
     const MainMenus& Menus() const { return menus_; }
+    const dictionary::Dictionary& Dict() const { return dict_; }
 
     std::vector<std::u16string> HistoryList;
     std::int16_t HistoryPos = 0;
