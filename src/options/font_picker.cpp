@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,11 @@ FontEffectsDialog::FontEffectsDialog(QWidget* parent, const FontChoice& initial)
     QFont font;
     font.setFamilies({initial.family});
     if (initial.pointSize > 0) font.setPointSizeF(initial.pointSize);
+    // A settings name that is not installed is drawn by a stand-in: show the stand-in, and
+    // give the settings' name back unless the user picks another family.
+    requestedFamily_ = initial.family;
+    shownFamily_ = QFontInfo(font).family();
+    font.setFamilies({shownFamily_});
     // Embedded without its own buttons, the standard chooser becomes one part of this dialog.
     fonts_ = new QFontDialog(font, this);
     fonts_->setOption(QFontDialog::NoButtons);
@@ -74,7 +80,8 @@ void FontEffectsDialog::SetColor(const QColor& color) {
 
 FontChoice FontEffectsDialog::Choice() const {
     const QFont f = fonts_->currentFont();
-    return FontChoice{f.family(), f.pointSizeF(), color_};
+    const QString family = f.family() == shownFamily_ ? requestedFamily_ : f.family();
+    return FontChoice{family, f.pointSizeF(), color_};
 }
 
 OptionsPickers StandardPickers() {

@@ -39,6 +39,8 @@ class FontEffectsDialog : public QDialog {
     void SetColor(const QColor& color);
 
   private:
+    QString requestedFamily_;  // the settings' name, e.g. "Traditional Arabic"
+    QString shownFamily_;      // the installed family that draws it, e.g. "Amiri"
     QFontDialog* fonts_ = nullptr;
     QLabel* swatch_ = nullptr;
     QColor color_;

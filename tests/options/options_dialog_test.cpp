@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -312,6 +313,19 @@ TEST(FontEffectsDialog, StartsFromAndReportsFaceSizeAndColour) {
     EXPECT_EQ(c.color, QColor(0, 0, 255));
     dialog.SetColor(QColor(10, 20, 30));
     EXPECT_EQ(dialog.Choice().color, QColor(10, 20, 30));
+}
+
+TEST(FontEffectsDialog, AFaceDrawnByAStandInKeepsItsNameUnlessAnotherIsPicked) {
+    QFont::insertSubstitution(QStringLiteral("Tervolan Absent Face"),
+                              QStringLiteral("DejaVu Sans"));
+    FontEffectsDialog dialog(nullptr, FontChoice{"Tervolan Absent Face", 20, QColor(0, 0, 0)});
+    auto* fonts = dialog.findChild<QFontDialog*>();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->currentFont().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(dialog.Choice().family, QStringLiteral("Tervolan Absent Face"));
+
+    fonts->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    EXPECT_EQ(dialog.Choice().family, QStringLiteral("DejaVu Serif"));
 }
 
 }  // namespace
