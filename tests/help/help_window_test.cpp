@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "help/help_browser.h"
 #include "help/help_system.h"
@@ -57,6 +60,10 @@ TEST_F(HelpWindowTest, ContentsOpensTheContentsTabOnTheStartPage) {
     EXPECT_EQ(Shown(), HelpBook::StartPage());
     EXPECT_TRUE(w->Browser()->toPlainText().contains("Bantuan Tervolan v2.0"));
     EXPECT_TRUE(w->windowTitle().contains("Bantuan Tervolan"));
+    // The book's style sheet is applied: headings take its colour.
+    QTextCursor heading(w->Browser()->document()->begin());
+    heading.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(heading.charFormat().foreground().color(), QColor("#1f4e79"));
     // The contents are read in the background and fill the tree.
     QHelpContentWidget* contents = help.book().Engine()->contentWidget();
     ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() > 0; }, 10000));
