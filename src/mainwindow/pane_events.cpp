@@ -50,10 +50,7 @@ bool PaneEvents::eventFilter(QObject* watched, QEvent* event) {
     if (!pane) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == pane) {
-                ClearPaneSelection(pane == fiil_ ? *isim_ : *fiil_);
-                emit GotFocus(pane);
-            }
+            if (watched == pane) ClearPaneSelection(pane == fiil_ ? *isim_ : *fiil_);
             break;
         case QEvent::MouseButtonDblClick:
             if (watched == pane->viewport()) emit DblClick(pane);

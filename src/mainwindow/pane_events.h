@@ -1,6 +1,6 @@
-// The mouse and focus events of the two result panes, reported as the window's handlers want
-// them: a double-click, the mouse-up after it (or a right-button release), a pane taking the
-// focus. At most one pane holds a selection: the other's is cleared when a pane gets focus.
+// The mouse events of the two result panes, reported as the window's handlers want them: a
+// double-click, and every mouse-up with its button. At most one pane holds a selection: the
+// other's is cleared (its text kept) when a pane gets the focus.
 #pragma once
 
 #include <QObject>
@@ -28,7 +28,6 @@ class PaneEvents : public QObject {
   signals:
     void DblClick(QTextEdit* pane);
     void MouseUp(int button, QTextEdit* pane);
-    void GotFocus(QTextEdit* pane);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -94,7 +94,6 @@ void SearchBox::FillHistoryCombo(const SearchHistory& history) {
 
 bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) emit GotFocus();
     if (event->type() == QEvent::KeyPress) {
         // Enter reaches the box once from the keyboard, and once more when the line edit
         // passes it on; taking it here makes one Enter one lookup.

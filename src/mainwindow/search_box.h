@@ -1,5 +1,5 @@
 // The search box cmbCari: the Change step that deletes the Dict.txt strings as they are
-// typed, the history drop-down list, and the box's events (Enter, a pick, the focus).
+// typed, the history drop-down list, and the box's events (Enter, a pick).
 // CleanSearchText(u"abXYc", 5, {u"XY"}) -> {u"abc", 3}.
 #pragma once
 
@@ -49,7 +49,6 @@ class SearchBox : public QObject {
   signals:
     void EnterPressed();
     void Picked();  // a row of the list was chosen, by the mouse or the arrow keys
-    void GotFocus();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -151,16 +151,14 @@ TEST_F(SearchBoxTest, FillHistoryComboListsTheHistoryUnlessPicking) {
     EXPECT_EQ(box->count(), 2);
 }
 
-TEST_F(SearchBoxTest, EnterPickAndFocusAreReported) {
+TEST_F(SearchBoxTest, EnterAndPickAreReported) {
     QSignalSpy enter(&search, &SearchBox::EnterPressed);
     QSignalSpy picked(&search, &SearchBox::Picked);
-    QSignalSpy focus(&search, &SearchBox::GotFocus);
     box->addItems({"w1", "w2"});
     box->show();
     box->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
     box->setFocus();
-    EXPECT_GE(focus.count(), 1);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);  // passed on to the box as well
     EXPECT_EQ(enter.count(), 1);
     QTest::keyClick(box.get(), Qt::Key_Enter);
