@@ -15,6 +15,11 @@
 #include "dictionary/data_files.h"
 #include "dictionary/normalize.h"
 #include "dictionary/settings_store.h"
+#include "help/context_help.h"
+#include "help/focus_context.h"
+#include "help/help_ids.h"
+#include "help/help_system.h"
+#include "help/whats_this_ids.h"
 #include "lookup/find_entries.h"
 #include "main_toolbar.h"
 #include "options/appearance_settings.h"
@@ -124,6 +129,17 @@ void frmMain::CreateControls() {
     setTabOrder(cmbCari, txtterjemah_Fiil);
     setTabOrder(txtterjemah_Fiil, txtTerjemah_Isim);
 
+    // Context help: the designed What's This ids, and FocusHelpContext kept on each focus.
+    help::SetWhatsThisId(cmbCari, help::kWhatsThisSearchBox);
+    help::SetWhatsThisId(txtterjemah_Fiil, help::kWhatsThisVerbPane);
+    help::SetWhatsThisId(txtTerjemah_Isim, help::kWhatsThisNonVerbPane);
+    help::SetWhatsThisId(Toolbar1, help::kWhatsThisToolbar);
+    focusTracker_ = new help::FocusContextTracker(
+        {{cmbCari, help::kContextSearchBox},
+         {txtterjemah_Fiil, help::kContextVerbPane},
+         {txtTerjemah_Isim, help::kContextNonVerbPane}},
+        [this](int id) { FocusHelpContext = id; }, this);
+
     connect(cmbCari->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbCari_KeyPress(13); });
     connect(cmbCari, &QComboBox::editTextChanged, this, &frmMain::cmbCari_Change);
     connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
@@ -165,7 +181,10 @@ dictionary::LoadOutcome frmMain::Form_Load() {
     RestorePlacement();
     HideWhatsThisIds();
     // The stale-index test runs first inside LoadAtStartup, as the sequence wants it.
-    HelpFile = QDir(QString::fromStdString(dict_.DataDir().string())).filePath("Tervo.chm");
+    HelpFile = help::HelpCollectionIn(QString::fromStdString(dict_.DataDir().string()));
+    help_ = std::make_unique<help::HelpSystem>(HelpFile);
+    contextHelp_ =
+        std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
     if (dictionary::LoadAtStartup(dict_, store_) == dictionary::LoadOutcome::Rebuilt) {
         return dictionary::LoadOutcome::Rebuilt;
     }
@@ -425,6 +444,30 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     KeepOuterGeometry();
+}
+
+// Help menu, the toolbar's two help buttons and F1 go through the context help once the load
+// has set the help file.
+void frmMain::mnuNuravelHelp_Click() {
+    if (contextHelp_) contextHelp_->HelpContents();
+}
+void frmMain::mnuIndex_Click() {
+    if (contextHelp_) contextHelp_->Index();
+}
+void frmMain::mnuSearch_Click() {
+    if (contextHelp_) contextHelp_->Search();
+}
+void frmMain::mnuWhatThis_Click() {
+    if (contextHelp_) contextHelp_->WhatsThis();
+}
+void frmMain::mnuDonasi_Click() {
+    if (contextHelp_) contextHelp_->Donasi();
+}
+void frmMain::mnuHistory_Click() {
+    if (contextHelp_) contextHelp_->History();
+}
+void frmMain::HideWhatsThisIds() {
+    help::HideWhatsThisIds(help::ControlsWithWhatsThisIds(this));
 }
 
 }  // namespace tervolan::mainwindow

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ class QFrame;
 namespace tervolan::dictionary {
 class SettingsStore;
 }
+namespace tervolan::help {
+class ContextHelp;
+class FocusContextTracker;
+class HelpSystem;
+}  // namespace tervolan::help
 namespace tervolan::lookup {
 struct LookupResult;
 }
@@ -87,6 +93,8 @@ class frmMain : public QMainWindow {
     std::int16_t HistoryPos = 0;
     std::int32_t FocusHelpContext = 0;
     QString HelpFile;
+    // The help system once the load has set the help file; nullptr before.
+    help::HelpSystem* Help() const { return help_.get(); }
 
     QComboBox* cmbCari = nullptr;
     ResultPane* txtterjemah_Fiil = nullptr;
@@ -112,12 +120,12 @@ class frmMain : public QMainWindow {
     void mnuSalin_Click() {}
     void mnuHapalan_Click() {}
     void mnuOption_Click();
-    void mnuNuravelHelp_Click() {}
-    void mnuIndex_Click() {}
-    void mnuSearch_Click() {}
-    void mnuWhatThis_Click() {}
-    void mnuDonasi_Click() {}
-    void mnuHistory_Click() {}
+    void mnuNuravelHelp_Click();
+    void mnuIndex_Click();
+    void mnuSearch_Click();
+    void mnuWhatThis_Click();
+    void mnuDonasi_Click();
+    void mnuHistory_Click();
     void mnuAboutNuravel_Click();
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_Click() { FocusHelpContext = 0; }
@@ -128,8 +136,8 @@ class frmMain : public QMainWindow {
   private:
     void CreateControls();
     void ConnectMenus();
-    void SetUpTrayIcon() {}     // the tray icon attaches here
-    void HideWhatsThisIds() {}  // context help attaches here
+    void SetUpTrayIcon() {}  // the tray icon attaches here
+    void HideWhatsThisIds();
     void RestorePlacement();
     void ApplyOuterGeometry(float leftTw, float topTw, float widthTw, float heightTw);
     void Form_Resize();
@@ -149,6 +157,10 @@ class frmMain : public QMainWindow {
     bool unloaded_ = false;
     // The outer geometry (pixels) to keep once the window manager's frame is known.
     std::optional<QRect> pendingOuter_;
+    // The help beside the executable, and F1 / What's This over this window (from the load on).
+    std::unique_ptr<help::HelpSystem> help_;
+    std::unique_ptr<help::ContextHelp> contextHelp_;
+    help::FocusContextTracker* focusTracker_ = nullptr;
 };
 
 }  // namespace tervolan::mainwindow

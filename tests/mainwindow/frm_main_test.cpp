@@ -65,7 +65,7 @@ TEST_F(FrmMainTest, LoadResetsHistorySelectsTheGreetingAndColoursThePanes) {
     EXPECT_FALSE(w->Menus().mnuSebelum->isEnabled());
     EXPECT_FALSE(w->Toolbar1->Button("Sesudah")->isEnabled());
     EXPECT_EQ(w->FocusHelpContext, 0);
-    EXPECT_TRUE(w->HelpFile.endsWith("/Tervo.chm"));
+    EXPECT_TRUE(w->HelpFile.endsWith("/Tervo.qhc"));
 }
 
 TEST_F(FrmMainTest, StoredBackgroundReachesBothPanes) {
