@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -10,6 +11,7 @@
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -192,6 +194,17 @@ void HelpWindow::Search(const QString& query) {
 
 void HelpWindow::Present() {
     if (browser_->source().isEmpty()) browser_->setSource(HelpBook::StartPage());
+    if (!placed_) {
+        // First showing: centred on the screen of the window the user works in.
+        placed_ = true;
+        const QWidget* active = QApplication::activeWindow();
+        const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect r(QPoint(), size());
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
     if (isMinimized()) showNormal();
     show();
     raise();

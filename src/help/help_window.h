@@ -65,6 +65,7 @@ class HelpWindow : public QWidget {
     QAction* forward_ = nullptr;
     QAction* home_ = nullptr;
     bool indexing_ = false;
+    bool placed_ = false;
     QString pendingQuery_;
     bool hasPendingQuery_ = false;
 };
