@@ -8,6 +8,7 @@
 #include "font_substitutions.h"
 #include "options/appearance_settings.h"
 #include "options/setting_values.h"
+#include "options/tips_setting.h"
 #include "qsettings_store.h"
 #include "single_instance.h"
 
@@ -76,9 +77,10 @@ StartupResult StartUp(StartupContext& context) {
     }
 
     CloseSplash(hooks);
-    const std::int32_t showTips =
-        options::ReadInt32(*context.Store, context.AppName, "Options", "Show Tips at Startup", 1);
-    if (showTips > 0 && hooks.ShowTip) hooks.ShowTip(window.get());
+    // One reading of the switch for start-up and the Options dialog: 0 off, 1 or 2 on,
+    // anything else on.
+    if (options::ShowTipsAtStartup(*context.Store, context.AppName) && hooks.ShowTip)
+        hooks.ShowTip(window.get());
     window->show();
     result.Window = std::move(window);
     return result;

@@ -57,7 +57,7 @@ TEST_F(StartupTest, TheTipsSwitchDecides) {
     const struct {
         const char* stored;
         bool tip;
-    } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"-1", false}, {"tidak", true}};
+    } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"-1", true}, {"7", true}, {"tidak", true}};
     for (const auto& c : cases) {
         store.SaveSetting("tervolan", "Options", "Show Tips at Startup", c.stored);
         steps.clear();
