@@ -92,6 +92,13 @@ void SearchBox::FillHistoryCombo(const SearchHistory& history) {
     box_->addItems(rows);
 }
 
+void SearchBox::FillHistoryComboKeepingText(const SearchHistory& history) {
+    const QString kept = Text();
+    FillHistoryCombo(history);
+    SetText(kept);
+    SelectAll();
+}
+
 bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {

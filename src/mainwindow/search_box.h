@@ -45,6 +45,8 @@ class SearchBox : public QObject {
     // Rebuilds the drop-down list from the history, except while the user picks from it.
     // Clearing the list empties the box's text too; callers that want it keep it aside.
     void FillHistoryCombo(const SearchHistory& history);
+    // FillHistoryCombo with the box's text kept and selected whole again.
+    void FillHistoryComboKeepingText(const SearchHistory& history);
 
   signals:
     void EnterPressed();

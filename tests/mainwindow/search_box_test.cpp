@@ -151,6 +151,17 @@ TEST_F(SearchBoxTest, FillHistoryComboListsTheHistoryUnlessPicking) {
     EXPECT_EQ(box->count(), 2);
 }
 
+TEST_F(SearchBoxTest, RefillingCanKeepTheTextSelected) {
+    SearchHistory h;
+    h.RecordSearch(u"w1");
+    h.RecordSearch(u"w2");
+    search.SetText("tersimpan");
+    search.FillHistoryComboKeepingText(h);
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(Text(), "tersimpan");
+    EXPECT_EQ(box->lineEdit()->selectedText(), "tersimpan");
+}
+
 TEST_F(SearchBoxTest, EnterAndPickAreReported) {
     QSignalSpy enter(&search, &SearchBox::EnterPressed);
     QSignalSpy picked(&search, &SearchBox::Picked);
