@@ -139,7 +139,7 @@ TEST(HelpBook, ReportsAFolderInPlaceOfTheCollection) {
     EXPECT_EQ(error->number, kErrFileAccess);
 }
 
-TEST(HelpBook, LeavesTheCollectionUnchanged) {
+TEST(HelpBook, OpeningLeavesTheCollectionUnchanged) {
     HelpFiles files;
     const std::string before = files.dir().Read(kHelpCollectionName);
     {
