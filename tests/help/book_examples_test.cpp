@@ -133,7 +133,8 @@ TEST_F(ShippedVocabulary, IndonesianExamplesFindWhatThePagesSay) {
         {"cari-indonesia.html", "Makan", ""},
         {"cari-indonesia.html", "Sya*ban", "Sya'ban"},
         {"cari-indonesia.html", "Sya?ban", "Sya'ban (bulan ke-8 Hijriah)"},
-        {"cari-indonesia.html", "Sya'ban", ""},
+        {"cari-indonesia.html", "Sya'ban", "Sya'ban (bulan ke-8 Hijriah)"},
+        {"cari-indonesia.html", "[!k]aca", "membaca"},
         {"cari-indonesia.html", "b?ku", "buku; kitab"},
         {"cari-indonesia.html", "b?ku", "membeku"},
         {"cari-indonesia.html", "ke-#", "bulan ke-1 Hijriah"},
@@ -150,8 +151,8 @@ TEST_F(ShippedVocabulary, IndonesianExamplesFindWhatThePagesSay) {
         else
             EXPECT_NE(shown.find(c.shown), std::string::npos) << c.page << ": " << c.typed;
     }
-    // The search box deletes "!", so "[!k]aca" is looked up as "[k]aca".
-    EXPECT_EQ(Lookup("[!k]aca"), Lookup("[k]aca"));
+    // "!" stays in the search text, so the negated list works.
+    EXPECT_EQ(Lookup("[!k]aca").find("kaca  =  "), std::string::npos);
     // A pattern that cannot be read, or one of only "#", lists the whole vocabulary.
     const std::string all = Lookup("[abc");
     EXPECT_EQ(Lookup("[z-a]"), all);
