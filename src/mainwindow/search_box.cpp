@@ -52,6 +52,10 @@ SearchBox::SearchBox(QComboBox* box, const std::vector<std::u16string>& dictLine
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->installEventFilter(this);
+    // Qt treats leaving the box with a text that matches a row as a pick of that row; only a
+    // choice from the list, by mouse or arrow keys, is a pick here.
+    if (QLineEdit* edit = box_->lineEdit())
+        QObject::disconnect(edit, &QLineEdit::editingFinished, box_, nullptr);
     connect(box_, &QComboBox::editTextChanged, this, &SearchBox::ApplyChange);
     connect(box_, &QComboBox::activated, this, &SearchBox::Picked);
 }

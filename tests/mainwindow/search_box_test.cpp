@@ -151,6 +151,24 @@ TEST_F(SearchBoxTest, FillHistoryComboListsTheHistoryUnlessPicking) {
     EXPECT_EQ(box->count(), 2);
 }
 
+TEST_F(SearchBoxTest, LeavingTheBoxWithAListedTextIsNoPick) {
+    QSignalSpy picked(&search, &SearchBox::Picked);
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    box->setParent(&window);
+    other->move(0, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->addItems({"w1", "w2"});
+    box->setCurrentIndex(0);
+    search.SetText("w2");
+    box->setFocus();
+    other->setFocus();
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_EQ(Text(), "w2");
+    box->setParent(nullptr);
+}
+
 TEST_F(SearchBoxTest, RefillingCanKeepTheTextSelected) {
     SearchHistory h;
     h.RecordSearch(u"w1");
