@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
@@ -21,11 +22,15 @@
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
 #include "lookup/find_entries.h"
+#include "lookup_command.h"
 #include "main_toolbar.h"
+#include "memorization_list.h"
 #include "options/appearance_settings.h"
 #include "options/system_colors.h"
+#include "pane_events.h"
 #include "pane_formatting.h"
 #include "result_pane.h"
+#include "search_box.h"
 #include "splitter_bar.h"
 #include "status_panels.h"
 
@@ -140,8 +145,12 @@ void frmMain::CreateControls() {
          {txtTerjemah_Isim, help::kContextNonVerbPane}},
         [this](int id) { FocusHelpContext = id; }, this);
 
-    connect(cmbCari->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbCari_KeyPress(13); });
-    connect(cmbCari, &QComboBox::editTextChanged, this, &frmMain::cmbCari_Change);
+    searchBox_ = new SearchBox(cmbCari, dict_.DictLines, this);
+    connect(searchBox_, &SearchBox::EnterPressed, this, [this] { cmbCari_KeyPress(13); });
+    connect(searchBox_, &SearchBox::Picked, this, &frmMain::cmbCari_Click);
+    paneEvents_ = new PaneEvents(txtterjemah_Fiil, txtTerjemah_Isim, this);
+    connect(paneEvents_, &PaneEvents::DblClick, this, &frmMain::PaneDblClick);
+    connect(paneEvents_, &PaneEvents::MouseUp, this, &frmMain::PaneMouseUp);
     connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
     connect(Toolbar1, &MainToolbar::Click, this, &frmMain::Toolbar1_Click);
     connect(imgSplitter, &SplitterBar::MouseDown, this, &frmMain::imgSplitter_MouseDown);
@@ -172,8 +181,7 @@ void frmMain::ConnectMenus() {
 }
 
 dictionary::LoadOutcome frmMain::Form_Load() {
-    HistoryList.assign(1, std::u16string());
-    HistoryPos = 0;
+    History.Reset();
     // EntryList and IndexList take their full capacity inside the dictionary's own load.
     txtTerjemah_Isim->SetRightAligned();
     txtterjemah_Fiil->SetRightAligned();
@@ -259,10 +267,87 @@ void frmMain::UpdateNavigation() {
 
 void frmMain::cmbCari_KeyPress(int keyAscii) {
     if (keyAscii != 13) return;
-    // Until the lookup command with its history arrives, Enter looks the text up directly.
-    ShowLookupResult(lookup::FindEntries(dict_, cmbCari->currentText().toStdU16String()));
+    History.Navigating = false;
+    LookupWord();
     UpdateNavigation();
-    cmbCari->lineEdit()->selectAll();
+    searchBox_->SelectAll();
+    // Rebuilding the list empties the box: its text is kept aside and put back.
+    searchBox_->FillHistoryComboKeepingText(History);
+}
+
+void frmMain::cmbCari_Click() {
+    History.PickingFromList = true;
+    cmbCari_KeyPress(13);
+    History.PickingFromList = false;
+}
+
+void frmMain::cmbCari_Change() {
+    searchBox_->ApplyChange();
+}
+
+void frmMain::LookupWord() {
+    txtterjemah_Fiil->clear();
+    txtTerjemah_Isim->clear();
+    ShowLookupResult(RunLookup(History, dict_, searchBox_->Text().toStdU16String()).Result);
+}
+
+void frmMain::FillHistoryCombo() {
+    searchBox_->FillHistoryCombo(History);
+}
+
+void frmMain::HistoryPrevious() {
+    const std::optional<std::u16string> text = History.StepPrevious();
+    if (!text) return;
+    searchBox_->SetText(Q(*text));
+    LookupWord();
+    UpdateNavigation();
+}
+
+void frmMain::HistoryNext() {
+    const std::optional<std::u16string> text = History.StepNext();
+    if (!text) return;
+    searchBox_->SetText(Q(*text));
+    LookupWord();
+    UpdateNavigation();
+}
+
+void frmMain::PaneDblClick() {
+    DblClickPending = true;
+    UpdateNavigation();
+    History.Navigating = false;
+}
+
+void frmMain::PaneMouseUp(int button, QTextEdit* pane) {
+    if (DblClickPending && pane) {
+        DblClickPending = false;
+        // Setting the text runs the Change step, which may leave nothing to look up.
+        searchBox_->SetText(
+            Q(PickedSearchText(SelectedPaneText(*pane), searchBox_->Text().toStdU16String())));
+        if (searchBox_->Text().isEmpty()) {
+            showMinimized();
+            return;
+        }
+        searchBox_->ApplyChange();
+        LookupWord();
+        UpdateNavigation();
+        // The box keeps the word just looked up, as after Enter.
+        searchBox_->FillHistoryComboKeepingText(History);
+    }
+    DblClickPending = false;
+    if (button == PaneEvents::kRightButton) menus_.mnuFiil->popup(QCursor::pos());
+}
+
+void frmMain::mnuSalin_Click() {
+    CopySelection(*txtterjemah_Fiil, *txtTerjemah_Isim);
+}
+
+void frmMain::mnuSimpanKeFile_Click() {
+    SaveSelectionToList(this, *txtterjemah_Fiil, *txtTerjemah_Isim,
+                        dict_.FilePath(kMemorizationListName));
+}
+
+void frmMain::mnuHapalan_Click() {
+    OpenMemorizationList(this, dict_.FilePath(kMemorizationListName));
 }
 
 void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
@@ -280,8 +365,7 @@ void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
     }
     cmbCari->lineEdit()->selectAll();
     SB->SetText(Q(lookup::StatusText(r)));
-    const int v = (r.NonVerbSeen ? 2 : 0) + (r.VerbSeen ? 1 : 0);
-    SetViewMode(static_cast<std::int16_t>(v == 3 ? 0 : v));
+    SetViewMode(ViewModeFor(r.VerbSeen, r.NonVerbSeen));
 }
 
 void frmMain::SetViewMode(std::int16_t index) {

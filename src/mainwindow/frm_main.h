@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
+#include "history_list.h"
 #include "main_menus.h"
 #include "pane_layout.h"
 #include "twips.h"
 #include "window_placement.h"
 
 class QComboBox;
+class QTextEdit;
 class QFrame;
 
 namespace tervolan::dictionary {
@@ -38,6 +40,8 @@ struct AppearanceSettings;
 namespace tervolan::mainwindow {
 
 class MainToolbar;
+class PaneEvents;
+class SearchBox;
 class ResultPane;
 class SplitterBar;
 class StatusPanels;
@@ -74,6 +78,15 @@ class frmMain : public QMainWindow {
     // Reads the appearance settings and gives both panes their background.
     void LoadAppearanceSettings();
     void UpdateNavigation();
+    // The lookup command: records the search box text, looks it up, shows the result.
+    void LookupWord();
+    void FillHistoryCombo();
+    void HistoryPrevious();
+    void HistoryNext();
+    // A double-click in a result pane; the lookup follows on the mouse-up.
+    void PaneDblClick();
+    // button: 1 left, 2 right.
+    void PaneMouseUp(int button, QTextEdit* pane);
     // Shows one lookup's result: panes, search box selection, status text, view mode.
     void ShowLookupResult(const lookup::LookupResult& result);
 
@@ -89,8 +102,10 @@ class frmMain : public QMainWindow {
     const MainMenus& Menus() const { return menus_; }
     const dictionary::Dictionary& Dict() const { return dict_; }
 
-    std::vector<std::u16string> HistoryList;
-    std::int16_t HistoryPos = 0;
+    SearchHistory History;
+    std::vector<std::u16string>& HistoryList = History.HistoryList;
+    std::int16_t& HistoryPos = History.HistoryPos;
+    bool DblClickPending = false;
     std::int32_t FocusHelpContext = 0;
     QString HelpFile;
     // The help system once the load has set the help file; nullptr before.
@@ -112,13 +127,14 @@ class frmMain : public QMainWindow {
 
   private slots:
     void cmbCari_KeyPress(int keyAscii);
-    void cmbCari_Change() {}
+    void cmbCari_Change();
+    void cmbCari_Click();
     void mnuFiilsaja_Click(int index) { SetViewMode(static_cast<std::int16_t>(index)); }
-    void mnuSebelum_Click() {}
-    void mnuSesudah_Click() {}
-    void mnuSimpanKeFile_Click() {}
-    void mnuSalin_Click() {}
-    void mnuHapalan_Click() {}
+    void mnuSebelum_Click() { HistoryPrevious(); }
+    void mnuSesudah_Click() { HistoryNext(); }
+    void mnuSimpanKeFile_Click();
+    void mnuSalin_Click();
+    void mnuHapalan_Click();
     void mnuOption_Click();
     void mnuNuravelHelp_Click();
     void mnuIndex_Click();
@@ -153,6 +169,8 @@ class frmMain : public QMainWindow {
     Hooks hooks_;
     PaneLayout layout_;
     MainMenus menus_;
+    SearchBox* searchBox_ = nullptr;
+    PaneEvents* paneEvents_ = nullptr;
     QWidget* client_ = nullptr;
     bool unloaded_ = false;
     // The outer geometry (pixels) to keep once the window manager's frame is known.
