@@ -29,6 +29,9 @@
 #include "options/system_colors.h"
 #include "pane_events.h"
 #include "pane_formatting.h"
+#include "popup/clipboard_watcher.h"
+#include "popup/program_icon.h"
+#include "popup/tray_icon.h"
 #include "result_pane.h"
 #include "search_box.h"
 #include "splitter_bar.h"
@@ -94,6 +97,10 @@ frmMain::frmMain(dictionary::Dictionary& dict, dictionary::SettingsStore& store,
 frmMain::~frmMain() = default;
 
 void frmMain::CreateControls() {
+    setWindowIcon(popup::ProgramIcon());
+    tmrClipboard = new popup::ClipboardWatcher(this);
+    connect(tmrClipboard, &popup::ClipboardWatcher::textAccepted, this,
+            &frmMain::tmrClipboard_Timer);
     menus_ = BuildMainMenus(menuBar());
     client_ = new QWidget(this);
     client_->setObjectName("frmMainClient");
@@ -200,7 +207,35 @@ dictionary::LoadOutcome frmMain::Form_Load() {
     cmbCari->lineEdit()->setSelection(0, static_cast<int>(cmbCari->currentText().size()));
     UpdateNavigation();
     LoadAppearanceSettings();
+    // The watcher runs from here on: a short Arabic text already copied is looked up at once.
+    tmrClipboard->setEnabled(true);
     return dictionary::LoadOutcome::Loaded;
+}
+
+void frmMain::SetUpTrayIcon() {
+    NotifyIcon1 = new popup::TrayIcon(windowIcon(), this);
+    NotifyIcon1->setTipText(QString::fromLatin1(kMainWindowCaption));
+    NotifyIcon1->showIcon();
+    NotifyIcon1->setBalloonTitle(QString::fromLatin1(kMainWindowCaption));
+    NotifyIcon1->setBalloonText(QStringLiteral(
+        "Tervolan v2.0 - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows "
+        "Pop-Up"));
+    NotifyIcon1->showBalloon();
+    connect(NotifyIcon1, &popup::TrayIcon::disableToggled, this, &frmMain::mnuDisable_Click);
+    connect(NotifyIcon1, &popup::TrayIcon::exitRequested, this, &frmMain::mnuExit_Click);
+}
+
+void frmMain::mnuDisable_Click(bool checked) {
+    tmrClipboard->setEnabled(!checked);
+}
+
+void frmMain::tmrClipboard_Timer(const QString& text) {
+    // Setting the text runs the search box's Change step.
+    searchBox_->SetText(text);
+    txtterjemah_Fiil->clear();
+    LookupWord();
+    UpdateNavigation();
+    popup::ForceForeground(this);
 }
 
 void frmMain::RestorePlacement() {

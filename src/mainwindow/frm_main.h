@@ -36,6 +36,10 @@ struct LookupResult;
 namespace tervolan::options {
 struct AppearanceSettings;
 }
+namespace tervolan::popup {
+class ClipboardWatcher;
+class TrayIcon;
+}  // namespace tervolan::popup
 
 namespace tervolan::mainwindow {
 
@@ -111,6 +115,10 @@ class frmMain : public QMainWindow {
     // The help system once the load has set the help file; nullptr before.
     help::HelpSystem* Help() const { return help_.get(); }
 
+    // The tray icon with its menu mnuPopUP, and the clipboard watcher it switches.
+    popup::TrayIcon* NotifyIcon1 = nullptr;
+    popup::ClipboardWatcher* tmrClipboard = nullptr;
+
     QComboBox* cmbCari = nullptr;
     ResultPane* txtterjemah_Fiil = nullptr;
     ResultPane* txtTerjemah_Isim = nullptr;
@@ -148,11 +156,15 @@ class frmMain : public QMainWindow {
     void imgSplitter_MouseDown();
     void imgSplitter_MouseMove(int y);
     void imgSplitter_MouseUp();
+    void mnuDisable_Click(bool checked);
+    void mnuExit_Click() { ShutDown(); }
+    // The watcher accepted a copied text: look it up and come to the front.
+    void tmrClipboard_Timer(const QString& text);
 
   private:
     void CreateControls();
     void ConnectMenus();
-    void SetUpTrayIcon() {}  // the tray icon attaches here
+    void SetUpTrayIcon();
     void HideWhatsThisIds();
     void RestorePlacement();
     void ApplyOuterGeometry(float leftTw, float topTw, float widthTw, float heightTw);

@@ -3,7 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTemporaryDir>
+
+namespace {
+// The main window looks up short Arabic text it finds on the clipboard when it loads; each
+// test starts with an empty one so that no test sees another's copy.
+class ClearClipboard : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QGuiApplication::clipboard()->clear(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -11,5 +20,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearClipboard);
     return RUN_ALL_TESTS();
 }
