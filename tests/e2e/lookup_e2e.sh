@@ -126,6 +126,16 @@ pane_command() {
 latin() { setxkbmap -layout us,ara; sleep 0.3; }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# The clipboard once the program has replaced the sentinel put there before (3 s at most).
+new_clipboard() {
+  local text
+  for _ in $(seq 60); do
+    text=$(clipboard; echo x)
+    [ "$text" != "sentinelx" ] && break
+    sleep 0.05
+  done
+  printf '%s' "${text%x}"
+}
 
 # Copies a pane's whole text and saves it to the list; checks the copy against the CLI.
 check_pane() {
@@ -134,7 +144,7 @@ check_pane() {
   pane_command "$x" "$y" s
   local want got
   want=$(printf '%s' "$text" | tr -d '\r'; echo x); want=${want%x}
-  got=$(clipboard; echo x); got=${got%x}
+  got=$(new_clipboard; echo x); got=${got%x}
   [ "$got" = "$want" ] || fail "$word: copied $pane text differs:
 --- got
 $got
@@ -185,14 +195,13 @@ printf 'sentinel' | xclip -selection clipboard
 xdotool mousemove --window "$WIN" 60 70 click 1
 sleep 0.1
 xdotool key ctrl+a ctrl+c
-sleep 0.2
-box=$(clipboard)
+box=$(new_clipboard)
 [ "$box" = "أَكَلَ" ] || fail "double-click put '$box' into the search box, expected أَكَلَ"
 fiil=$(cli_pane "أَكَلَ" fiil; echo x); fiil=${fiil%x}
 printf 'sentinel' | xclip -selection clipboard
 pane_command "$FIIL_X" "$FIIL_Y" s
 want=$(printf '%s' "$fiil" | tr -d '\r'; echo x); want=${want%x}
-got=$(clipboard; echo x); got=${got%x}
+got=$(new_clipboard; echo x); got=${got%x}
 [ "$got" = "$want" ] || fail "after the double-click the verb pane holds: $got"
 echo "ok: a double-click on أَكَلَ looked it up ($(cli_status "أَكَلَ"))"
 
