@@ -227,6 +227,9 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
                 }
             }
         }
+        if (e.meaning.find(u'=') != std::u16string::npos ||
+            e.headword.find(u'=') != std::u16string::npos)
+            report("\"=\" inside a meaning or headword: the result panes split lines at it");
         if (TrimSpaces(e.headword).empty()) report("empty Arabic headword");
         if (e.forms.empty()) report("no index forms: the entry can never be found");
         if (HasMarks(e.forms)) report("index forms carry short-vowel marks");

@@ -30,7 +30,8 @@ TEST(CheckDataFiles, ReportsEachProblemWithFileAndLine) {
                                   Record(0, "ayah", "أَبٌ", "أب") +               // hamza alef
                                   Record(0, "rumah", "بَيْتٌ", "دار") +  // headword not a form
                                   Record(1, "menulis", "كَتَبَ – يَكْتُبُ", "كتب يكتب") +  // duplicate
-                                  Record(0, "tangan", "يَدٌ", "يد  ايد"));            // double space
+                                  Record(0, "tangan", "يَدٌ", "يد  ايد") +            // double space
+                                  Record(0, "a = b", "يَدٌ", "يد"));                   // "=" in meaning
     dir.Write("inex.txt", "\"كتب\",0\r\n\"كتب\",99\r\n");
     auto ps = CheckDataFiles(dir.path());
     EXPECT_TRUE(Has(ps, "Dict.txt", 2, "wildcard"));
@@ -41,6 +42,7 @@ TEST(CheckDataFiles, ReportsEachProblemWithFileAndLine) {
     EXPECT_TRUE(Has(ps, "mufrodat.txt", 6, "not among the index forms"));
     EXPECT_TRUE(Has(ps, "mufrodat.txt", 7, "duplicate"));
     EXPECT_TRUE(Has(ps, "mufrodat.txt", 8, "empty form"));
+    EXPECT_TRUE(Has(ps, "mufrodat.txt", 9, "split lines"));
     EXPECT_TRUE(Has(ps, "mufrodat.txt", 6, "missing from Abjad"));  // دار
     EXPECT_TRUE(Has(ps, "inex.txt", 2, "outside the vocabulary"));
     EXPECT_FALSE(Has(ps, "mufrodat.txt", 1, ""));
