@@ -27,11 +27,14 @@ APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  # An X server that exits after the next one started would delete that one's socket.
+  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
+  [ -f "$WORK/app.log" ] && { echo "--- program output:"; tail -20 "$WORK/app.log"; }
   [ -n "${DISPLAY:-}" ] && import -window root "$OUT/e2e-lookup-failure.png" 2>/dev/null
   exit 1
 }
@@ -57,7 +60,7 @@ chmod +x "$WORK/bin/mousepad"
 export EDITOR_RECORD="$WORK/editor-args.txt"
 export PATH="$WORK/bin:$PATH"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 [ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }

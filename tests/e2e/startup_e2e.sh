@@ -26,6 +26,8 @@ APP_PIDS=()
 cleanup() {
   for p in "${APP_PIDS[@]}"; do kill "$p" 2>/dev/null; done
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  # An X server that exits after the next one started would delete that one's socket.
+  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -46,7 +48,7 @@ export QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME/Tervolan"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 [ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
