@@ -7,6 +7,8 @@
 # Screenshots land in OUTPUT_DIR. Usage: startup_windows_e2e.sh STAGE_DIR [OUTPUT_DIR].
 # Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../e2e/xserver.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
 for tool in Xvfb xdotool xwininfo import setxkbmap; do
@@ -21,9 +23,7 @@ XVFB_PID=""
 APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  # An X server that exits after the next one started would delete that one's socket.
-  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -42,11 +42,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -1 "$WORK/display")"
+start_xvfb "$WORK"
 setxkbmap -layout us || fail "setxkbmap"
 
 now_ms() { date +%s%3N; }

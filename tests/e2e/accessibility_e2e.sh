@@ -3,6 +3,8 @@
 # session looks up كتب, and read_screen.py reads the window as a screen reader would.
 # Usage: accessibility_e2e.sh STAGE_DIR. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/xserver.sh"
 STAGE=${1:?stage directory}
 PY=/usr/bin/python3
 LAUNCHER=""
@@ -25,8 +27,7 @@ WORK=$(mktemp -d /tmp/tervolan-a11y.XXXXXX)
 PIDS=()
 cleanup() {
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
-  # An X server that exits after the next one started would delete that one's socket.
-  [ ${#PIDS[@]} -gt 0 ] && wait "${PIDS[0]}" 2>/dev/null
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -38,11 +39,7 @@ mkdir -p "$XDG_CONFIG_HOME/Tervolan" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTI
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -1 "$WORK/display")"
+start_xvfb "$WORK"
 
 "$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
 PIDS+=($!)

@@ -10,6 +10,8 @@
 #  5. a screenshot of a lookup with both panes filled.
 # Usage: lookup_e2e.sh STAGE_DIR [OUTPUT_DIR]. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/xserver.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
 for tool in Xvfb xdotool xclip setxkbmap xwininfo import; do
@@ -26,9 +28,7 @@ XVFB_PID=""
 APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  # An X server that exits after the next one started would delete that one's socket.
-  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -60,11 +60,7 @@ chmod +x "$WORK/bin/mousepad"
 export EDITOR_RECORD="$WORK/editor-args.txt"
 export PATH="$WORK/bin:$PATH"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -1 "$WORK/display")"
+start_xvfb "$WORK"
 # With an Arabic group loaded, xdotool finds the Arabic letters on the keyboard.
 setxkbmap -layout us,ara || fail "setxkbmap"
 

@@ -5,9 +5,8 @@ accessible description) and announces a name; the status bar holds the counts; t
 pane holds the verb. Prints what it read; exits 1 on the first thing that is wrong."""
 import re
 import sys
-import time
 
-import pyatspi
+from read_control import by_description, find_app
 
 EXPECTED_NAMES = {
     "frmMain": "Tervolan v2.0",
@@ -21,28 +20,6 @@ EXPECTED_NAMES = {
     "SB.Panels(2)": None,
     "SB.Panels(3)": None,
 }
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower().startswith("tervolan"):
-                return app
-        time.sleep(0.1)
-    sys.exit("FAIL: the program is not on the accessibility bus")
-
-
-def by_description(node, found):
-    try:
-        if node.description:
-            found.setdefault(node.description, node)
-        for i in range(node.childCount):
-            by_description(node.getChildAtIndex(i), found)
-    except Exception:
-        pass
-    return found
 
 
 def text_of(node):

@@ -8,6 +8,8 @@
 #  5. start-up time from process start to the main window shown, over several starts.
 # Usage: startup_e2e.sh STAGE_DIR [OUTPUT_DIR]. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/xserver.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
 for tool in Xvfb xdotool xwininfo import; do
@@ -25,9 +27,7 @@ XVFB_PID=""
 APP_PIDS=()
 cleanup() {
   for p in "${APP_PIDS[@]}"; do kill "$p" 2>/dev/null; done
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  # An X server that exits after the next one started would delete that one's socket.
-  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -48,11 +48,7 @@ export QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME/Tervolan"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -1 "$WORK/display")"
+start_xvfb "$WORK"
 
 now_ms() { date +%s%3N; }
 
