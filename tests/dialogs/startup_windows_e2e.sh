@@ -8,15 +8,10 @@
 # Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
 # shellcheck source=/dev/null
-source "$(dirname "$0")/../e2e/xserver.sh"
+source "$(dirname "$0")/../e2e/e2e_common.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
-for tool in Xvfb xdotool xwininfo import setxkbmap; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs it); end-to-end test not run."
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool xwininfo import setxkbmap
 
 WORK=$(mktemp -d /tmp/tervolan-startwin.XXXXXX)
 XVFB_PID=""
@@ -45,18 +40,7 @@ export QT_QPA_PLATFORM=xcb
 start_xvfb "$WORK"
 setxkbmap -layout us || fail "setxkbmap"
 
-now_ms() { date +%s%3N; }
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-wait_window() {
-  local start id
-  start=$(now_ms)
-  while (($(now_ms) - start < ${2:-10000})); do
-    id=$(visible "$1")
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.02
-  done
-  return 1
-}
 wait_gone() {
   local start
   start=$(now_ms)

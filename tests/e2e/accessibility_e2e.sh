@@ -4,18 +4,11 @@
 # Usage: accessibility_e2e.sh STAGE_DIR. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
 # shellcheck source=/dev/null
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/e2e_common.sh"
 STAGE=${1:?stage directory}
 PY=/usr/bin/python3
-LAUNCHER=""
-for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$l" ] && LAUNCHER=$l && break
-done
-for tool in Xvfb xdotool xclip dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -n "$LAUNCHER" ] || { echo "SKIP: at-spi-bus-launcher is not installed"; exit 77; }
-"$PY" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+require_tools Xvfb xdotool xclip dbus-run-session
+require_atspi
 
 if [ -z "${TERVOLAN_E2E_IN_SESSION:-}" ]; then
   export TERVOLAN_E2E_IN_SESSION=1
@@ -47,13 +40,7 @@ sleep 0.3
 (cd "$WORK" && exec ./tervolan >"$WORK/app.log" 2>&1) &
 PIDS+=($!)
 
-WIN=""
-for _ in $(seq 500); do
-  WIN=$(xdotool search --onlyvisible --name '^Tervolan v2.0$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.02
-done
-[ -n "$WIN" ] || fail "no main window"
+WIN=$(wait_window '^Tervolan v2.0$') || fail "no main window"
 printf 'كتب' | xclip -selection clipboard
 xdotool windowfocus "$WIN" key ctrl+a ctrl+v Return
 sleep 0.5

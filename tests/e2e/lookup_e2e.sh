@@ -11,15 +11,10 @@
 # Usage: lookup_e2e.sh STAGE_DIR [OUTPUT_DIR]. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
 # shellcheck source=/dev/null
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/e2e_common.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
-for tool in Xvfb xdotool xclip setxkbmap xwininfo import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs it); end-to-end test not run."
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool xclip setxkbmap xwininfo import
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY=python3
 
@@ -66,13 +61,7 @@ setxkbmap -layout us,ara || fail "setxkbmap"
 
 (cd "$WORK" && exec ./tervolan >"$WORK/app.log" 2>&1) &
 APP_PID=$!
-WIN=""
-for _ in $(seq 500); do
-  WIN=$(xdotool search --onlyvisible --name '^Tervolan v2.0$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.02
-done
-[ -n "$WIN" ] || fail "no main window"
+WIN=$(wait_window '^Tervolan v2.0$') || fail "no main window"
 sleep 0.3
 
 # What the engine gives for a word: the verb or non-verb pane text (CR LF lines).

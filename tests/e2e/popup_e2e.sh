@@ -12,20 +12,13 @@
 # is missing.
 set -uo pipefail
 # shellcheck source=/dev/null
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/e2e_common.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
 IDLE_SECONDS=${3:-5}
 PY=/usr/bin/python3
-LAUNCHER=""
-for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$l" ] && LAUNCHER=$l && break
-done
-for tool in Xvfb xdotool xclip xwininfo trayer openbox dbus-run-session import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -n "$LAUNCHER" ] || { echo "SKIP: at-spi-bus-launcher is not installed"; exit 77; }
-"$PY" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+require_tools Xvfb xdotool xclip xwininfo trayer openbox dbus-run-session import
+require_atspi
 
 if [ -z "${TERVOLAN_E2E_IN_SESSION:-}" ]; then
   export TERVOLAN_E2E_IN_SESSION=1
@@ -48,7 +41,6 @@ fail() {
   [ -f "$WORK/app.log" ] && tail -5 "$WORK/app.log"
   exit 1
 }
-now_ms() { date +%s%3N; }
 
 for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt; do cp "$STAGE/$f" "$WORK/"; done
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
@@ -69,13 +61,7 @@ sleep 0.8
 printf 'start' | xclip -selection clipboard
 (cd "$WORK" && exec ./tervolan >"$WORK/app.log" 2>&1) &
 APP=$!
-WIN=""
-for _ in $(seq 500); do
-  WIN=$(xdotool search --onlyvisible --name '^Tervolan v2.0$' 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  sleep 0.02
-done
-[ -n "$WIN" ] || fail "no main window"
+WIN=$(wait_window '^Tervolan v2.0$') || fail "no main window"
 sleep 0.5
 
 read_control() { "$PY" "$HERE/read_control.py" "$@"; }

@@ -9,15 +9,10 @@
 # Usage: startup_e2e.sh STAGE_DIR [OUTPUT_DIR]. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
 # shellcheck source=/dev/null
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/e2e_common.sh"
 STAGE=${1:?stage directory}
 OUT=${2:-$(pwd)}
-for tool in Xvfb xdotool xwininfo import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs it); end-to-end test not run."
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool xwininfo import
 HERE=$(cd "$(dirname "$0")" && pwd)
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY=python3
@@ -49,20 +44,6 @@ mkdir -p "$XDG_CONFIG_HOME/Tervolan"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
 
 start_xvfb "$WORK"
-
-now_ms() { date +%s%3N; }
-
-# Waits for a visible window whose name matches; prints its id.
-wait_window() {
-  local name=$1 timeout_ms=${2:-10000} start id
-  start=$(now_ms)
-  while (($(now_ms) - start < timeout_ms)); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.01
-  done
-  return 1
-}
 
 wait_exit() {
   local pid=$1 timeout_ms=${2:-10000} start
