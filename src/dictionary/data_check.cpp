@@ -186,18 +186,12 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
                                     std::to_string(cols.size())});
             continue;
         }
-        TsvEntry e;
         auto kind = ParseKind(cols[0]);
         bool digitsOnly =
             !cols[0].empty() && std::all_of(cols[0].begin(), cols[0].end(),
                                             [](char16_t c) { return c >= u'0' && c <= u'9'; });
-        e.kind = kind && digitsOnly ? *kind : -1;
-        e.meaning = cols[1];
-        e.headword = cols[2];
-        e.forms = cols[3];
-        e.file = name;
-        e.line = lineNo;
-        entries.push_back(std::move(e));
+        entries.push_back({kind && digitsOnly ? *kind : -1, std::u16string(cols[1]),
+                           std::u16string(cols[2]), std::u16string(cols[3]), name, lineNo});
     }
     return entries;
 }
@@ -352,16 +346,10 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
             if (!complete) break;
             if (reader.FieldLine() != line)
                 problems.push_back({vocab, line, "a record spans more than one line"});
-            TsvEntry e;
             auto kind = ParseKind(fields[0]);
-            e.kind = kind ? *kind : 300;
             if (!kind) problems.push_back({vocab, line, "kind is outside 0 to 255"});
-            e.meaning = fields[1];
-            e.headword = fields[2];
-            e.forms = fields[3];
-            e.file = vocab;
-            e.line = line;
-            entries.push_back(std::move(e));
+            entries.push_back({kind ? *kind : 300, std::move(fields[1]), std::move(fields[2]),
+                               std::move(fields[3]), vocab, line});
         }
         if (bytes.find('\n') != std::string::npos && bytes.find("\r\n") == std::string::npos)
             problems.push_back({vocab, 0, "lines end in LF only; the format asks for CR LF", true});

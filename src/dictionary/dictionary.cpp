@@ -153,9 +153,10 @@ std::vector<IndexEntry> Dictionary::GroupedIndex() const {
     return grouped;
 }
 
-void Dictionary::ReindexDatabase(SettingsStore& store) {
+size_t Dictionary::ReindexDatabase(SettingsStore& store) {
     std::string out;
-    for (const IndexEntry& e : GroupedIndex()) {
+    const std::vector<IndexEntry> grouped = GroupedIndex();
+    for (const IndexEntry& e : grouped) {
         out += '"';
         out += EncodeCp1256(e.Key);
         out += "\",";
@@ -167,6 +168,7 @@ void Dictionary::ReindexDatabase(SettingsStore& store) {
     BeriIndex(true);
     std::int64_t length = FileLength(FilePath(kVocabulary));
     store.SaveSetting(kMainWindowApp, "Size", "Size", std::to_string(length < 0 ? 0 : length));
+    return grouped.size();
 }
 
 void Dictionary::UseGroupedIndex() {

@@ -49,7 +49,8 @@ class Dictionary {
     std::vector<IndexEntry> GroupedIndex() const;
     // Writes inex.txt from IndexList, rebuilds LetterStarts over the in-memory order
     // (writing Index.txt) and saves "Size". The caller tells the user and ends.
-    void ReindexDatabase(SettingsStore& store);
+    // Returns the number of entries written.
+    size_t ReindexDatabase(SettingsStore& store);
     // Replaces IndexList by its grouped form, as the next start would load it.
     void UseGroupedIndex();
 

@@ -37,10 +37,7 @@ class TempDataDir {
     void Write(const std::string& name, const std::string& utf8) const {
         WriteBytes(name, dictionary::EncodeCp1256(dictionary::FromUtf8(utf8)));
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const std::string& name) const { return ReadFile(path_ / name); }
     static std::string ReadFile(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -156,9 +156,8 @@ int Reindex(const fs::path& dir) {
     d.LoadAlphabetList();
     d.LetterStarts.assign(1, std::u16string());
     d.LoadVocabulary(true);
-    d.ReindexDatabase(store);
-    size_t records = d.EntryList.size() - 1;
-    size_t stored = d.GroupedIndex().size();
+    const size_t stored = d.ReindexDatabase(store);
+    const size_t records = d.EntryList.size() - 1;
     std::cout << "Selesai me-Reindex database: " << records << " records, " << stored
               << " index entries written to inex.txt\n";
     return 0;
