@@ -133,14 +133,18 @@ std::vector<std::u16string_view> SplitSpaces(std::u16string_view s) {
     return Split(s, u' ');
 }
 
-// The headword words that must appear among the forms: the first word, and the word after
-// a "–" (verb: past – present) or "ج" (noun: singular ج plural) separator.
+// The headword words that must appear among the forms: the first word, the word after the
+// first "–" (verb: past – present; a masdar may follow a second "–" and is an entry of its
+// own) and the word after "ج" (noun: singular ج plural).
 std::vector<std::u16string> HeadwordKeys(std::u16string_view headword) {
     std::vector<std::u16string> keys;
     auto words = SplitSpaces(TrimSpaces(headword));
+    int dashes = 0;
     for (size_t i = 0; i < words.size(); ++i) {
-        bool separator = words[i] == u"\u2013" || words[i] == u"-" || words[i] == u"\u062C";
+        bool dash = words[i] == u"\u2013" || words[i] == u"-";
+        bool separator = dash || words[i] == u"\u062C";
         if (separator) {
+            if (dash && ++dashes > 1) continue;
             if (i + 1 < words.size()) keys.push_back(StripHarakat(words[i + 1]));
             continue;
         }
@@ -151,6 +155,16 @@ std::vector<std::u16string> HeadwordKeys(std::u16string_view headword) {
 
 std::string Ascii(std::u16string_view s) {
     return ToUtf8(s);
+}
+
+// "-" or two to four Arabic letters, one space between each: "ك ت ب".
+bool IsRootField(std::u16string_view root) {
+    if (root == u"-") return true;
+    auto letters = SplitSpaces(root);
+    if (letters.size() < 2 || letters.size() > 4) return false;
+    return std::all_of(letters.begin(), letters.end(), [](std::u16string_view l) {
+        return l.size() == 1 && l[0] >= 0x0621 && l[0] <= 0x064A && l[0] != 0x0640;
+    });
 }
 
 }  // namespace
@@ -179,10 +193,10 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
             continue;
         }
         std::vector<std::u16string_view> cols = Split(line, u'\t');
-        if (cols.size() != 4) {
+        if (cols.size() != 4 && cols.size() != 5) {
             problems.push_back({name, lineNo,
-                                "expected 4 TAB-separated columns (kind, meaning, headword, "
-                                "forms), found " +
+                                "expected 5 TAB-separated columns (kind, meaning, headword, "
+                                "forms, root), found " +
                                     std::to_string(cols.size())});
             continue;
         }
@@ -191,7 +205,8 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
             !cols[0].empty() && std::all_of(cols[0].begin(), cols[0].end(),
                                             [](char16_t c) { return c >= u'0' && c <= u'9'; });
         entries.push_back({kind && digitsOnly ? *kind : -1, std::u16string(cols[1]),
-                           std::u16string(cols[2]), std::u16string(cols[3]), name, lineNo});
+                           std::u16string(cols[2]), std::u16string(cols[3]), name, lineNo,
+                           cols.size() == 5 ? std::u16string(cols[4]) : std::u16string()});
     }
     return entries;
 }
@@ -225,6 +240,8 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
             e.headword.find(u'=') != std::u16string::npos)
             report("\"=\" inside a meaning or headword: the result panes split lines at it");
         if (TrimSpaces(e.headword).empty()) report("empty Arabic headword");
+        if (!e.root.empty() && !IsRootField(e.root))
+            report("root must be \"-\" or 2 to 4 Arabic letters separated by single spaces");
         if (e.forms.empty()) report("no index forms: the entry can never be found");
         if (HasMarks(e.forms)) report("index forms carry short-vowel marks");
         if (HasHamzaAlef(e.forms)) report("index forms must write \u0623 \u0625 \u0622 as \u0627");

@@ -20,12 +20,15 @@ struct Problem {
 // Everything wrong with Dict.txt, Abjad.txt, mufrodat.txt and inex.txt in dir.
 std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir);
 
-// One entry of a vocabulary source: kind TAB meaning TAB headword TAB forms.
+// One entry of a vocabulary source: kind TAB meaning TAB headword TAB forms [TAB root].
+// root: radicals separated by spaces ("ك ت ب"), "-" for words without one, empty when the
+// source line has no fifth column.
 struct TsvEntry {
     int kind = 0;
     std::u16string meaning, headword, forms;
     std::string file;
     long line = 0;
+    std::u16string root;
 };
 
 // Reads UTF-8 TSV sources ("#" comments and blank lines skipped). Problems found while

@@ -70,11 +70,32 @@ TEST(Tsv, ReadsSourcesAndWritesQuotedCp1256WithCrLf) {
     std::vector<Problem> ps;
     auto entries = ReadTsv(dir.path() / "a.tsv", ps);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_TRUE(Has(ps, "a.tsv", 4, "4 TAB-separated"));
+    EXPECT_TRUE(Has(ps, "a.tsv", 4, "5 TAB-separated"));
     CheckEntries(entries, {}, ps);
     EXPECT_TRUE(Has(ps, "a.tsv", 5, "kind"));
     entries.pop_back();
     EXPECT_EQ(FormatVocabulary(entries), EncodeCp1256(U("1,\"makan\",\"أَكَلَ\",\"اكل ياكل\"\r\n")));
+}
+
+TEST(Tsv, ReadsTheRootColumnAndChecksIt) {
+    TempDataDir dir;
+    dir.WriteBytes("r.tsv",  // sources are UTF-8
+              "1\tmenulis\tكَتَبَ – يَكْتُبُ – كِتَابَةً\tكتب يكتب\tك ت ب\n"  // masdar not a form
+              "0\tdan\tوَ\tو\t-\n"
+              "0\tbuku\tكِتَابٌ ج كُتُبٌ\tكتاب\tك ت ب\n"      // plural missing
+              "0\trumah\tبَيْتٌ\tبيت\tب ي ت ا ب\n"           // five letters
+              "0\tpintu\tبَابٌ\tباب\tب  و ب\n"               // double space
+              "0\tjalan\tطَرِيقٌ\tطريق\tt r q\n"             // not Arabic
+              "0\tlama\tقَدِيمٌ\tقديم\n");                      // no root yet
+    std::vector<Problem> ps;
+    auto entries = ReadTsv(dir.path() / "r.tsv", ps);
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[0].root, U("ك ت ب"));
+    EXPECT_EQ(entries[6].root, u"");
+    CheckEntries(entries, {}, ps);
+    for (long line : {1L, 2L, 7L}) EXPECT_FALSE(Has(ps, "r.tsv", line, "")) << line;
+    EXPECT_TRUE(Has(ps, "r.tsv", 3, "not among the index forms"));
+    for (long line : {4L, 5L, 6L}) EXPECT_TRUE(Has(ps, "r.tsv", line, "root must be")) << line;
 }
 
 TEST(Utf8, RoundTripsAndReplacesInvalidBytes) {
