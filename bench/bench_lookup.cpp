@@ -19,7 +19,6 @@ namespace {
 
 struct Loaded {
     fs::path dir;
-    dictionary::MemorySettingsStore store;
     std::unique_ptr<dictionary::Dictionary> dict;
     std::vector<std::u16string> misses;
 };
@@ -32,9 +31,9 @@ Loaded& Data(int which) {
     fs::remove_all(l->dir);
     bench::WriteVocabulary(l->dir, which == 0 ? bench::kOneFormEach : bench::kThreeFormsEach);
     dictionary::Dictionary first(l->dir);
-    dictionary::LoadAtStartup(first, l->store);  // rebuilds inex.txt
+    dictionary::LoadAtStartup(first);  // rebuilds inex.txt
     l->dict = std::make_unique<dictionary::Dictionary>(l->dir);
-    dictionary::LoadAtStartup(*l->dict, l->store);
+    dictionary::LoadAtStartup(*l->dict);
     std::mt19937 rng(7);
     const std::u16string letters = u"\u0627\u0644\u064A\u0645\u0648\u0646\u0631\u062A\u0639\u0628";
     while (l->misses.size() < 32) {
@@ -116,7 +115,7 @@ void BM_StartupLoad(benchmark::State& state) {
     Loaded& l = Data(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         dictionary::Dictionary d(l.dir);
-        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d, l.store));
+        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d));
     }
 }
 
@@ -127,7 +126,7 @@ void BM_Rebuild(benchmark::State& state) {
         fs::remove(l.dir / "inex.txt");
         state.ResumeTiming();
         dictionary::Dictionary d(l.dir);
-        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d, l.store));
+        benchmark::DoNotOptimize(dictionary::LoadAtStartup(d));
     }
 }
 

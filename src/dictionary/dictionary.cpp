@@ -6,6 +6,7 @@
 #include "cp1256.h"
 #include "data_files.h"
 #include "field_reader.h"
+#include "index_guard.h"
 #include "load_error.h"
 #include "normalize.h"
 #include "settings_store.h"
@@ -41,29 +42,29 @@ std::filesystem::path Dictionary::FilePath(std::string_view name) const {
     return ResolveDataFile(dataDir_, name);
 }
 
-bool Dictionary::IndexIsStale(const SettingsStore& store) const {
-    std::int64_t length = FileLength(FilePath(kVocabulary));
-    if (length < 0) throw LoadError(std::string(kVocabulary), 0, "file not found");
-    std::string stored = store.GetSetting(kMainWindowApp, "Size", "Size", std::to_string(length));
-    return LeadingNumber(stored) != length;
+bool Dictionary::IndexIsStale() const {
+    std::error_code ec;
+    if (!std::filesystem::exists(FilePath(kIndexFile), ec)) return true;
+    const std::string vocabulary = ReadFileBytes(FilePath(kVocabulary), std::string(kVocabulary));
+    const std::string alphabet = ReadFileBytes(FilePath(kAlphabetFile), std::string(kAlphabetFile));
+    return !GuardMatches(DescribeIndexSource(vocabulary, alphabet));
 }
 
-bool Dictionary::DropStaleIndex(SettingsStore& store) const {
-    if (!IndexIsStale(store)) return false;
-    auto index = FilePath(kIndexFile);
+bool Dictionary::GuardMatches(const std::string& expected) const {
     std::error_code ec;
-    if (!std::filesystem::exists(index, ec)) return false;
-    if (!std::filesystem::remove(index, ec) || ec)
-        throw LoadError(std::string(kIndexFile), 0, "cannot be deleted: " + ec.message());
-    return true;
+    auto guard = FilePath(kIndexGuardFile);
+    if (!std::filesystem::exists(guard, ec)) return false;
+    return ReadFileBytes(guard, std::string(kIndexGuardFile)) == expected;
 }
 
 void Dictionary::LoadDictLines() {
-    DictLines = SplitLines(ReadDecoded(FilePath(kDictFile), kDictFile));
+    DictLines = SplitLines(WithoutTrailingBlankLines(ReadDecoded(FilePath(kDictFile), kDictFile)));
 }
 
 void Dictionary::LoadAlphabetList() {
-    auto lines = SplitLines(ReadDecoded(FilePath(kAlphabetFile), kAlphabetFile));
+    const std::string bytes = ReadFileBytes(FilePath(kAlphabetFile), std::string(kAlphabetFile));
+    alphabetGuard_ = GuardLine(kAlphabetFile, bytes);
+    auto lines = SplitLines(WithoutTrailingBlankLines(DecodeCp1256(bytes)));
     if (lines.size() > AlphabetList.size())
         throw LoadError(std::string(kAlphabetFile), static_cast<long>(AlphabetList.size()) + 1,
                         "more than 28 lines; the alphabet has 28 letters");
@@ -72,8 +73,15 @@ void Dictionary::LoadAlphabetList() {
 }
 
 bool Dictionary::LoadVocabulary(bool buildIndex) {
+    return LoadVocabularyBytes(ReadFileBytes(FilePath(kVocabulary), std::string(kVocabulary)),
+                               buildIndex);
+}
+
+bool Dictionary::LoadVocabularyBytes(std::string_view bytes, bool buildIndex) {
     const std::string name(kVocabulary);
-    std::u16string text = ReadDecoded(FilePath(kVocabulary), kVocabulary);
+    vocabularyGuard_ = GuardLine(kVocabulary, bytes);
+    const std::u16string decoded = DecodeCp1256(bytes);
+    const std::u16string_view text = WithoutTrailingBlankLines(decoded);
     EntryList.assign(kMaxPosition + 1, std::u16string());
     if (buildIndex) {
         IndexList.assign(kMaxPosition + 1, IndexEntry{});
@@ -98,9 +106,10 @@ bool Dictionary::LoadVocabulary(bool buildIndex) {
         }
         if (r > kMaxPosition) throw LoadError(name, recordLine, "more than 110001 records");
         auto kind = ParseKind(fields[0]);
-        if (!kind)
+        if (!kind || *kind > 9)
             throw LoadError(name, recordLine,
-                            "kind " + ToAscii(TrimSpaces(fields[0])) + " is outside 0 to 255");
+                            "kind " + ToAscii(TrimSpaces(fields[0])) +
+                                " is outside 0 to 9 (0 for non-verbs, 1 for verbs)");
         std::u16string& entry = EntryList[r];
         entry = ToU16(std::to_string(*kind));
         entry.reserve(entry.size() + fields[1].size() + fields[2].size() + 2);
@@ -153,7 +162,15 @@ std::vector<IndexEntry> Dictionary::GroupedIndex() const {
     return grouped;
 }
 
-size_t Dictionary::ReindexDatabase(SettingsStore& store) {
+std::string Dictionary::LoadedSourceGuard() const {
+    return vocabularyGuard_ + alphabetGuard_;
+}
+
+std::string Dictionary::SourceGuardFor(std::string_view vocabularyBytes) const {
+    return GuardLine(kVocabulary, vocabularyBytes) + alphabetGuard_;
+}
+
+size_t Dictionary::ReindexDatabase() {
     std::string out;
     const std::vector<IndexEntry> grouped = GroupedIndex();
     for (const IndexEntry& e : grouped) {
@@ -164,10 +181,12 @@ size_t Dictionary::ReindexDatabase(SettingsStore& store) {
         out += "\r\n";
     }
     WriteFileAtomically(FilePath(kIndexFile), std::string(kIndexFile), out);
+    // Written after the index: a crash in between leaves a guard that does not match, and
+    // the next start builds again.
+    WriteFileAtomically(FilePath(kIndexGuardFile), std::string(kIndexGuardFile),
+                        LoadedSourceGuard());
     LetterStarts.assign(1, std::u16string());
     BeriIndex(true);
-    std::int64_t length = FileLength(FilePath(kVocabulary));
-    store.SaveSetting(kMainWindowApp, "Size", "Size", std::to_string(length < 0 ? 0 : length));
     return grouped.size();
 }
 
@@ -180,8 +199,8 @@ void Dictionary::UseGroupedIndex() {
 
 void Dictionary::LoadStoredIndex() {
     const std::string name(kIndexFile);
-    std::u16string text = ReadDecoded(FilePath(kIndexFile), kIndexFile);
-    FieldReader reader(text);
+    const std::u16string decoded = ReadDecoded(FilePath(kIndexFile), kIndexFile);
+    FieldReader reader(WithoutTrailingBlankLines(decoded));
     std::vector<IndexEntry> list;
     list.reserve(static_cast<size_t>(kMaxPosition) + 1);
     while (!reader.AtEnd()) {
@@ -231,7 +250,13 @@ void Dictionary::BeriIndex(bool writeFile) {
         size_t tab = element.find(u'\t');
         letterStarts_.emplace_back(element[0], std::stoi(ToAscii(element.substr(tab + 1))));
     }
-    if (writeFile) WriteFileAtomically(FilePath(kLetterFile), std::string(kLetterFile), out);
+    if (writeFile) {
+        try {
+            WriteFileAtomically(FilePath(kLetterFile), std::string(kLetterFile), out);
+        } catch (const LoadError&) {
+            // Nothing reads Index.txt back: a folder that refuses it costs nothing.
+        }
+    }
     BuildKeyMap();
 }
 
@@ -268,30 +293,43 @@ void Dictionary::CheckIndex(std::u16string_view sKOsakata, std::int32_t& iAwal,
     }
 }
 
-LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore& store) {
-    dict.DropStaleIndex(store);
+LoadOutcome LoadAtStartup(Dictionary& dict) {
     dict.LoadDictLines();
     dict.LoadAlphabetList();
     dict.LetterStarts.assign(1, std::u16string());
+    const std::string vocabulary =
+        ReadFileBytes(dict.FilePath(kVocabulary), std::string(kVocabulary));
     std::error_code ec;
-    bool indexExists = std::filesystem::exists(dict.FilePath(kIndexFile), ec);
-    if (dict.LoadVocabulary(!indexExists)) {
-        dict.ReindexDatabase(store);
-        return LoadOutcome::Rebuilt;
+    const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
+                             dict.GuardMatches(dict.SourceGuardFor(vocabulary));
+    if (dict.LoadVocabularyBytes(vocabulary, !indexUsable)) {
+        try {
+            dict.ReindexDatabase();
+            return LoadOutcome::Rebuilt;
+        } catch (const LoadError&) {
+            // A folder that cannot be written (read-only install, full disk) still gets a
+            // correct index: the one a restart would load, built in memory.
+            dict.UseGroupedIndex();
+            return LoadOutcome::BuiltInMemory;
+        }
     }
+    if (!indexUsable)
+        throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
     dict.LoadStoredIndex();
     dict.BeriIndex(true);
     return LoadOutcome::Loaded;
 }
 
-bool LoadReadOnly(Dictionary& dict, const SettingsStore& store) {
-    std::error_code ec;
-    bool indexUsable =
-        std::filesystem::exists(dict.FilePath(kIndexFile), ec) && !dict.IndexIsStale(store);
+bool LoadReadOnly(Dictionary& dict) {
     dict.LoadDictLines();
     dict.LoadAlphabetList();
     dict.LetterStarts.assign(1, std::u16string());
-    bool built = dict.LoadVocabulary(!indexUsable);
+    const std::string vocabulary =
+        ReadFileBytes(dict.FilePath(kVocabulary), std::string(kVocabulary));
+    std::error_code ec;
+    const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
+                             dict.GuardMatches(dict.SourceGuardFor(vocabulary));
+    bool built = dict.LoadVocabularyBytes(vocabulary, !indexUsable);
     if (indexUsable) {
         dict.LoadStoredIndex();
         dict.BeriIndex(false);

@@ -32,30 +32,42 @@ class Dictionary {
     // A data file's path, its name matched without regard to letter case.
     std::filesystem::path FilePath(std::string_view name) const;
 
-    // Deletes inex.txt when "Size" differs from the length of mufrodat.txt; true if deleted.
-    bool DropStaleIndex(SettingsStore& store) const;
-    // Whether "Size" differs from the current length of mufrodat.txt.
-    bool IndexIsStale(const SettingsStore& store) const;
+    // Whether inex.txt is missing or inex.guard does not describe the present mufrodat.txt
+    // and Abjad.txt.
+    bool IndexIsStale() const;
+    // Whether inex.guard holds exactly `expected`.
+    bool GuardMatches(const std::string& expected) const;
+    // The guard text for these vocabulary bytes and the alphabet last loaded.
+    std::string SourceGuardFor(std::string_view vocabularyBytes) const;
+    // The guard text for the vocabulary and alphabet last loaded.
+    std::string LoadedSourceGuard() const;
 
     void LoadDictLines();
     void LoadAlphabetList();
     // Reads mufrodat.txt into EntryList; with buildIndex, feeds every record's forms to
-    // AddIndexForms. True when at least one record was fed.
+    // AddIndexForms. True when at least one record was fed. Blank lines at the end of the
+    // file are ignored; a kind above 9 is refused (the panes show one digit).
     bool LoadVocabulary(bool buildIndex);
+    // The same over bytes already read from mufrodat.txt.
+    bool LoadVocabularyBytes(std::string_view bytes, bool buildIndex);
     void AddIndexForms(std::u16string_view forms, std::int32_t row);
 
     // The entries of IndexList in stored order: grouped by AlphabetList slot, vocabulary
     // order within a group; empty keys and keys of no slot's letter left out.
     std::vector<IndexEntry> GroupedIndex() const;
-    // Writes inex.txt from IndexList, rebuilds LetterStarts over the in-memory order
-    // (writing Index.txt) and saves "Size". The caller tells the user and ends.
-    // Returns the number of entries written.
-    size_t ReindexDatabase(SettingsStore& store);
+    // Writes inex.txt from IndexList, then inex.guard describing the vocabulary and alphabet
+    // the index was built from, and rebuilds LetterStarts over the in-memory order (writing
+    // Index.txt when it can). Throws LoadError when inex.txt or its guard cannot be written;
+    // the old files are then left as they were. Returns the number of entries written.
+    size_t ReindexDatabase();
+    // Transitional spelling for callers that still pass the settings store.
+    size_t ReindexDatabase(SettingsStore&) { return ReindexDatabase(); }
     // Replaces IndexList by its grouped form, as the next start would load it.
     void UseGroupedIndex();
 
     void LoadStoredIndex();
-    // Builds LetterStarts from IndexList; writes Index.txt when writeFile.
+    // Builds LetterStarts from IndexList; writes Index.txt when writeFile and the folder
+    // lets it (nothing reads Index.txt, so a read-only folder is no failure).
     void BeriIndex(bool writeFile = true);
     // The inclusive IndexList stretch for the word's first letter; leaves both untouched
     // when there is none.
@@ -79,6 +91,10 @@ class Dictionary {
 
   private:
     std::filesystem::path dataDir_;
+    // Guard lines of the alphabet and vocabulary last loaded: what a stored index built now
+    // would be built from.
+    std::string alphabetGuard_;
+    std::string vocabularyGuard_;
     std::int32_t nextIndexPosition_ = 0;
     // Parsed LetterStarts: first character and start position of each non-empty element.
     std::vector<std::pair<char16_t, std::int32_t>> letterStarts_;
@@ -87,16 +103,24 @@ class Dictionary {
     std::vector<std::int32_t> nextSame_;
 };
 
-// Start-up data path: stale-index test, Dict.txt, Abjad.txt, mufrodat.txt, then either the
-// stored index (true) or a rebuild (false: inex.txt written, the caller tells and ends),
-// then LetterStarts and Index.txt. Throws LoadError.
-enum class LoadOutcome { Loaded, Rebuilt };
-LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore& store);
+// Start-up data path: Dict.txt, Abjad.txt, mufrodat.txt, then either the stored index
+// (Loaded) or, when inex.txt is missing or its guard does not match, a rebuild: written to
+// the folder (Rebuilt: the caller tells and ends) or, when the folder cannot be written,
+// kept in memory (BuiltInMemory: the program goes on). Nothing is deleted; a start that
+// fails leaves every file as it found it. Throws LoadError.
+enum class LoadOutcome { Loaded, Rebuilt, BuiltInMemory };
+LoadOutcome LoadAtStartup(Dictionary& dict);
+inline LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore&) {
+    return LoadAtStartup(dict);
+}
 
 // The same tables without writing anything: a missing or stale inex.txt is rebuilt in
 // memory exactly as a rebuild followed by a restart would load it. Returns true when it
 // had to rebuild. Throws LoadError.
-bool LoadReadOnly(Dictionary& dict, const SettingsStore& store);
+bool LoadReadOnly(Dictionary& dict);
+inline bool LoadReadOnly(Dictionary& dict, const SettingsStore&) {
+    return LoadReadOnly(dict);
+}
 
 template <class F>
 void Dictionary::ForEachKeyPosition(std::u16string_view key, std::int32_t from, std::int32_t to,

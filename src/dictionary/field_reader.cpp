@@ -76,6 +76,16 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
     return lines;
 }
 
+std::u16string_view WithoutTrailingBlankLines(std::u16string_view text) {
+    size_t last = text.find_last_not_of(u" \t\r\n");
+    if (last == std::u16string_view::npos) return text.substr(0, 0);
+    size_t end = text.find_first_of(u"\r\n", last);
+    if (end == std::u16string_view::npos) return text;
+    // Keep the last line's own break.
+    if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ++end;
+    return text.substr(0, end + 1);
+}
+
 namespace {
 template <class Str>
 size_t SkipSpaces(const Str& s, size_t i) {

@@ -45,6 +45,11 @@ class FieldReader {
 // the line. "a\r\nb" and "a\r\nb\r\n" both give {a, b}; "\r\n" gives {""}; "" gives {}.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
+// The text without the blank lines at its end (lines of nothing but spaces, TABs and line
+// breaks), so that an editor's final empty line never reads as a cut-off record:
+// "a\r\n\r\n  \r\n" gives "a\r\n"; "a" stays "a".
+std::u16string_view WithoutTrailingBlankLines(std::u16string_view text);
+
 // Reads a kind field: its leading decimal number, or 0 when it does not start with one.
 // Returns nothing when the number is outside 0..255.
 std::optional<int> ParseKind(std::u16string_view field);

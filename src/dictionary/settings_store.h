@@ -35,7 +35,7 @@ class MemorySettingsStore : public SettingsStore {
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
 };
 
-// The application name under which the main window keeps its settings ("Size" among them).
+// The application name under which the main window keeps its settings.
 inline constexpr std::string_view kMainWindowApp = "frmMain";
 
 }  // namespace tervolan::dictionary

@@ -25,7 +25,12 @@ class MatchCollector {
     void Append(const std::u16string& entry) {
         if (r_.MatchCount < kStoredMatches) stored_.push_back(&entry);
         r_.Found = true;
-        if (r_.MatchCount < kMaxMatchCount) ++r_.MatchCount;
+        if (r_.MatchCount < kMaxMatchCount) {
+            ++r_.MatchCount;
+            // Counted over every match, not only the stored ones, so the status line's
+            // split stays true beyond the 3001 lines shown.
+            if (!entry.empty() && entry[0] == u'0') ++r_.IsimCount;
+        }
     }
     const std::vector<const std::u16string*>& Stored() const { return stored_; }
 
@@ -90,7 +95,6 @@ LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text) {
         std::u16string line = MakePaneLine(*entry);
         if ((*entry)[0] == u'0') {
             r.IsimText += line;
-            ++r.IsimCount;
             r.NonVerbSeen = true;
         } else {
             r.FiilText += line;

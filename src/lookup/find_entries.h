@@ -21,7 +21,7 @@ struct LookupResult {
     std::u16string FiilText;  // verb pane lines, each ending in CR LF
     std::u16string IsimText;  // non-verb pane lines
     std::int16_t MatchCount = 0;
-    std::int16_t IsimCount = 0;
+    std::int16_t IsimCount = 0;  // non-verbs among the MatchCount matches
     bool Found = false;
     bool VerbSeen = false;
     bool NonVerbSeen = false;

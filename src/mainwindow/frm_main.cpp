@@ -195,21 +195,20 @@ dictionary::LoadOutcome frmMain::Form_Load() {
     SetUpTrayIcon();
     RestorePlacement();
     HideWhatsThisIds();
-    // The stale-index test runs first inside LoadAtStartup, as the sequence wants it.
     HelpFile = help::HelpCollectionIn(QString::fromStdString(dict_.DataDir().string()));
     help_ = std::make_unique<help::HelpSystem>(HelpFile);
     contextHelp_ =
         std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
-    if (dictionary::LoadAtStartup(dict_, store_) == dictionary::LoadOutcome::Rebuilt) {
-        return dictionary::LoadOutcome::Rebuilt;
-    }
+    const dictionary::LoadOutcome outcome = dictionary::LoadAtStartup(dict_);
+    if (outcome == dictionary::LoadOutcome::Rebuilt) return outcome;
     cmbCari->setEditText(Q(kGreeting));
     cmbCari->lineEdit()->setSelection(0, static_cast<int>(cmbCari->currentText().size()));
     UpdateNavigation();
     LoadAppearanceSettings();
     // The watcher runs from here on: a short Arabic text already copied is looked up at once.
     tmrClipboard->setEnabled(true);
-    return dictionary::LoadOutcome::Loaded;
+    if (outcome == dictionary::LoadOutcome::BuiltInMemory) SB->SetText(Q(kIndexInMemoryNotice));
+    return outcome;
 }
 
 void frmMain::SetUpTrayIcon() {
@@ -519,10 +518,7 @@ void frmMain::Form_Unload() {
     const Placement p = CurrentPlacement();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         setWindowState(Qt::WindowNoState);
-    std::optional<std::int64_t> length;
-    std::int64_t bytes = dictionary::FileLength(dict_.FilePath("mufrodat.txt"));
-    if (bytes >= 0) length = bytes;
-    SaveShutdownSettings(store_, p, length);
+    SaveShutdownSettings(store_, p);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) w->close();
     }

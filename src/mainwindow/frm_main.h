@@ -54,6 +54,9 @@ inline constexpr char kMainWindowCaption[] = "Tervolan v2.0";
 // The title of message boxes that name none of their own.
 inline constexpr char kApplicationTitle[] = "Nuravel";
 inline constexpr char16_t kGreeting[] = u"أهلا وسهلا إلى المعجمي";
+// Status text when the data folder refused the rebuilt index: lookups still use a correct one.
+inline constexpr char16_t kIndexInMemoryNotice[] =
+    u"Folder data tidak dapat ditulis: indeks kata disusun di memori untuk sesi ini.";
 
 class frmMain : public QMainWindow {
     Q_OBJECT

@@ -40,7 +40,9 @@ CleanedSearchText CleanSearchText(std::u16string text, int caret,
 }
 
 std::u16string PickedSearchText(std::u16string_view selected, std::u16string_view previous) {
-    std::u16string text(selected.size() <= 10 ? dictionary::TrimSpaces(selected) : previous);
+    // Vowel marks do not count: a fully vowelled إِيَّاكُمَا is a six-letter word.
+    const bool shortWord = dictionary::StripHarakat(selected).size() <= 10;
+    std::u16string text(shortWord ? dictionary::TrimSpaces(selected) : previous);
     std::erase(text, u'\t');
     return text;
 }

@@ -24,8 +24,8 @@ struct CleanedSearchText {
 CleanedSearchText CleanSearchText(std::u16string text, int caret,
                                   const std::vector<std::u16string>& dictLines);
 
-// What a double-click puts into the search box: a selection of at most 10 characters,
-// trimmed of spaces, else the box's previous text; then every TAB goes.
+// What a double-click puts into the search box: a selection of at most 10 characters once
+// vowel marks are left out, trimmed of spaces, else the box's previous text; then every TAB goes.
 std::u16string PickedSearchText(std::u16string_view selected, std::u16string_view previous);
 
 class SearchBox : public QObject {

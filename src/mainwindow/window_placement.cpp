@@ -39,15 +39,11 @@ Placement ReadPlacement(const dictionary::SettingsStore& store, const Placement&
     return p;
 }
 
-void SaveShutdownSettings(dictionary::SettingsStore& store, const Placement& placement,
-                          std::optional<std::int64_t> vocabularyLength) {
+void SaveShutdownSettings(dictionary::SettingsStore& store, const Placement& placement) {
     Save(store, "Width", placement.Width);
     Save(store, "Height", placement.Height);
     Save(store, "Top", placement.Top);
     Save(store, "Left", placement.Left);
-    if (vocabularyLength) {
-        store.SaveSetting(kMainWindowApp, "Size", "Size", std::to_string(*vocabularyLength));
-    }
     Save(store, "Splitter", placement.Splitter);
 }
 

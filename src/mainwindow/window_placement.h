@@ -1,5 +1,5 @@
 // The main window's placement in the settings store (application "frmMain", section = key,
-// decimal text, twips) and the shut-down save order: Width, Height, Top, Left, Size, Splitter.
+// decimal text, twips) and the shut-down save order: Width, Height, Top, Left, Splitter.
 // A stored value that is not a number reads as the window's present value.
 #pragma once
 
@@ -26,10 +26,9 @@ struct Placement {
 // Each value read with the matching value of `present` as its default.
 Placement ReadPlacement(const dictionary::SettingsStore& store, const Placement& present);
 
-// The shut-down save; "Size" is left as it was when the vocabulary's length is unknown
-// (the file disappeared while the program ran).
-void SaveShutdownSettings(dictionary::SettingsStore& store, const Placement& placement,
-                          std::optional<std::int64_t> vocabularyLength);
+// The shut-down save. The index's guard lives beside the index, never in the settings, so
+// nothing about the vocabulary is saved here.
+void SaveShutdownSettings(dictionary::SettingsStore& store, const Placement& placement);
 
 // A window rectangle that meets no screen is moved onto the nearest one (kept whole where
 // it fits); one that meets any screen comes back unchanged.

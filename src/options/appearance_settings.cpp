@@ -10,6 +10,19 @@ constexpr std::string_view kArabic = "HurufArab";
 constexpr std::string_view kLatin = "HurufLatin";
 constexpr std::string_view kBackground = "Latar";
 
+// A size the panes cannot draw at (the font chooser takes 1 to 512) reads as the default.
+std::int16_t ReadFontSize(const dictionary::SettingsStore& store, std::string_view app,
+                          std::string_view section, std::string_view key, std::int16_t def) {
+    const std::int16_t size = ReadInt16(store, app, section, key, def);
+    return size >= kMinFontSize && size <= kMaxFontSize ? size : def;
+}
+
+std::string ReadFontName(const dictionary::SettingsStore& store, std::string_view app,
+                         std::string_view section, std::string_view key, const std::string& def) {
+    std::string name = store.GetSetting(app, section, key, def);
+    return name.find_first_not_of(" \t") == std::string::npos ? def : name;
+}
+
 }  // namespace
 
 AppearanceSettings& SharedAppearance() {
@@ -21,13 +34,13 @@ AppearanceSettings ReadAppearanceSettings(const dictionary::SettingsStore& store
                                           std::string_view app) {
     const AppearanceSettings d;
     AppearanceSettings s;
-    s.ArabicFontSize = ReadInt16(store, app, kArabic, "UkuranHurufArab", d.ArabicFontSize);
-    s.LatinFontSize = ReadInt16(store, app, kLatin, "UkuranHurufLatin", d.LatinFontSize);
+    s.ArabicFontSize = ReadFontSize(store, app, kArabic, "UkuranHurufArab", d.ArabicFontSize);
+    s.LatinFontSize = ReadFontSize(store, app, kLatin, "UkuranHurufLatin", d.LatinFontSize);
     s.ArabicColor = ReadColor(store, app, kArabic, "WarnaHurufArab", d.ArabicColor);
     s.LatinColor = ReadColor(store, app, kLatin, "WarnaHurufLatin", d.LatinColor);
     s.BackgroundColor = ReadColor(store, app, kBackground, "WarnaLatar", d.BackgroundColor);
-    s.ArabicFontName = store.GetSetting(app, kArabic, "JenisHurufArab", d.ArabicFontName);
-    s.LatinFontName = store.GetSetting(app, kLatin, "JenisHurufLatin", d.LatinFontName);
+    s.ArabicFontName = ReadFontName(store, app, kArabic, "JenisHurufArab", d.ArabicFontName);
+    s.LatinFontName = ReadFontName(store, app, kLatin, "JenisHurufLatin", d.LatinFontName);
     return s;
 }
 

@@ -15,6 +15,9 @@ namespace tervolan::options {
 
 inline constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
 inline constexpr std::uint32_t kToolTipBackground = kSystemColorFlag + 24;  // -2147483624
+// The font sizes, in points, that the panes draw and the font chooser takes.
+inline constexpr std::int16_t kMinFontSize = 1;
+inline constexpr std::int16_t kMaxFontSize = 512;
 
 struct AppearanceSettings {
     std::int16_t ArabicFontSize = 20;
@@ -31,8 +34,9 @@ struct AppearanceSettings {
 // The one record shared by the main window, the Options dialog and the formatter.
 AppearanceSettings& SharedAppearance();
 
-// Reads the seven entries in their order; an absent entry, or a size or colour that is not a
-// number in its field's range, reads as the field's default.
+// Reads the seven entries in their order; an absent entry, a size outside kMinFontSize to
+// kMaxFontSize, a colour that is not a number in its range, or a blank face name reads as
+// the field's default.
 AppearanceSettings ReadAppearanceSettings(const dictionary::SettingsStore& store,
                                           std::string_view app);
 // Writes the seven entries in their order, numbers as plain signed decimal text.

@@ -5,9 +5,14 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include "appearance_settings.h"
 
 namespace tervolan::options {
 namespace {
@@ -16,6 +21,20 @@ void PaintSwatch(QLabel* swatch, const QColor& color) {
     swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #404040;")
                               .arg(color.name(QColor::HexRgb)));
 }
+
+// The chooser's own size field drops a typed "." silently, so "13.5" became 135. This one
+// lets a fraction stand as unfinished input, which the dialog then refuses in words.
+class FontSizeValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        static const QRegularExpression shape(QStringLiteral("^[0-9]{0,3}([.,][0-9]*)?$"));
+        if (!shape.match(input).hasMatch()) return Invalid;
+        bool ok = false;
+        const int size = input.toInt(&ok);
+        return ok && size >= kMinFontSize && size <= kMaxFontSize ? Acceptable : Intermediate;
+    }
+};
 
 }  // namespace
 
@@ -67,8 +86,31 @@ FontEffectsDialog::FontEffectsDialog(QWidget* parent, const FontChoice& initial)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    sizeNote_ = new QLabel(this);
+    sizeNote_->setObjectName(QStringLiteral("lblFontSizeNote"));
+    sizeNote_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    sizeNote_->hide();
+    for (QLineEdit* edit : fonts_->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QIntValidator*>(edit->validator())) continue;
+        edit->setObjectName(QStringLiteral("txtFontSize"));
+        edit->setAccessibleName(QStringLiteral("Ukuran huruf"));
+        edit->setValidator(new FontSizeValidator(edit));
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, ok] {
+            const bool good = edit->hasAcceptableInput();
+            ok->setEnabled(good);
+            sizeNote_->setText(
+                good ? QString()
+                     : QStringLiteral("Ukuran huruf harus bilangan bulat %1 sampai %2.")
+                           .arg(kMinFontSize)
+                           .arg(kMaxFontSize));
+            sizeNote_->setVisible(!good);
+        });
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts_);
+    layout->addWidget(sizeNote_);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
 }

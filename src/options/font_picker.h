@@ -43,6 +43,7 @@ class FontEffectsDialog : public QDialog {
     QString shownFamily_;      // the installed family that draws it, e.g. "Amiri"
     QFontDialog* fonts_ = nullptr;
     QLabel* swatch_ = nullptr;
+    QLabel* sizeNote_ = nullptr;  // says why a typed size cannot be taken
     QColor color_;
 };
 

@@ -1,7 +1,7 @@
-// One look at the clipboard by the pop-up watcher: accepts a short text (under 30 characters)
-// whose first character after trimming spaces is Arabic and that differs from the last text
-// taken. Reads that fail skip steps as the watcher's error rules say; the clipboard itself is
-// never changed. Clipboard " كتاب" with last "" -> accepted " كتاب".
+// One look at the clipboard by the pop-up watcher: trims white space (space, TAB, CR, LF) at
+// both ends, then accepts a short text (under 30 characters) whose first character is Arabic
+// and that differs from the last text taken. Reads that fail skip steps as the watcher's error
+// rules say; the clipboard itself is never changed. Clipboard " كتاب\n" with last "" -> "كتاب".
 #pragma once
 
 #include <optional>

@@ -55,6 +55,7 @@ TEST(Cli, BadDataFilesExitWithTwoAndOneLineNamingTheFile) {
     for (const auto& c : cases) {
         TempDataDir dir;
         WriteGood(dir);
+        ASSERT_EQ(Cli("reindex --data " + dir.path().string()).code, 0);  // a fresh guard
         dir.Write(c.file, c.content);
         CliRun r = Cli("lookup --data " + dir.path().string() + " كتب");
         EXPECT_EQ(r.code, 2) << c.named << "\n" << r.out;

@@ -25,14 +25,15 @@ struct Case {
     const char* absent;   // text that must not appear, or nullptr
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.word; }
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.word;
+}
 
 const tervolan::dictionary::Dictionary& Staged() {
     static const std::unique_ptr<tervolan::dictionary::Dictionary> dict = [] {
         auto d = std::make_unique<tervolan::dictionary::Dictionary>(
             std::filesystem::path(TERVOLAN_STAGE));
-        tervolan::dictionary::MemorySettingsStore store;
-        tervolan::dictionary::LoadReadOnly(*d, store);
+        tervolan::dictionary::LoadReadOnly(*d);
         return d;
     }();
     return *dict;
@@ -46,10 +47,12 @@ TEST_P(Inflection, LandsOnTheEntryItCameFrom) {
     const std::string panes = U8(r.FiilText) + U8(r.IsimText);
     ASSERT_TRUE(r.Found) << c.word << " found nothing (searched as " << U8(r.SearchWord) << ")";
     EXPECT_NE(panes.find(c.present), std::string::npos)
-        << c.word << " (searched as " << U8(r.SearchWord) << ") shows:\n" << panes;
+        << c.word << " (searched as " << U8(r.SearchWord) << ") shows:\n"
+        << panes;
     if (c.absent) {
         EXPECT_EQ(panes.find(c.absent), std::string::npos)
-            << c.word << " (searched as " << U8(r.SearchWord) << ") shows:\n" << panes;
+            << c.word << " (searched as " << U8(r.SearchWord) << ") shows:\n"
+            << panes;
     }
 }
 

@@ -29,7 +29,7 @@ fail() {
   exit 1
 }
 
-for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt TIPOFDAY.TXT; do
+for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt inex.guard TIPOFDAY.TXT; do
   cp "$STAGE/$f" "$WORK/" || fail "no $f in $STAGE"
 done
 export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"

@@ -1,9 +1,12 @@
 // Building, storing, loading and reading the search index.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <random>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/index_guard.h"
 #include "dictionary/load_error.h"
 #include "support/temp_data_dir.h"
 
@@ -22,14 +25,13 @@ std::string Vocabulary() {
 }
 }  // namespace
 
-TEST(Rebuild, WritesGroupedIndexSavesSizeAndListsLetterChanges) {
+TEST(Rebuild, WritesGroupedIndexAndItsGuardAndListsLetterChanges) {
     TempDataDir dir;
     dir.WriteAlphabet();
     dir.Write("Dict.txt", "");
     dir.Write("mufrodat.txt", Vocabulary());
-    MemorySettingsStore store;
     Dictionary d(dir.path());
-    EXPECT_EQ(LoadAtStartup(d, store), LoadOutcome::Rebuilt);
+    EXPECT_EQ(LoadAtStartup(d), LoadOutcome::Rebuilt);
     // Grouped in alphabet order, vocabulary order within a letter; أب and the empty key dropped.
     EXPECT_EQ(dir.Read("inex.txt"),
               EncodeCp1256(U("\"اب\",4\r\n\"بيت\",0\r\n\"بيت\",0\r\n\"كتب\",1\r\n\"كتاب\",2\r\n"
@@ -37,14 +39,14 @@ TEST(Rebuild, WritesGroupedIndexSavesSizeAndListsLetterChanges) {
     // Index.txt of a rebuild follows vocabulary order, so letters may repeat.
     EXPECT_EQ(dir.Read("Index.txt"),
               EncodeCp1256(U("ب\t0\r\nك\t2\r\nي\t3\r\nك\t4\r\nي\t6\r\nأ\t7\r\nا\t9\r\n")));
-    EXPECT_EQ(store.GetSetting("frmMain", "Size", "Size", ""),
-              std::to_string(dir.Read("mufrodat.txt").size()));
+    EXPECT_EQ(dir.Read("inex.guard"),
+              DescribeIndexSource(dir.Read("mufrodat.txt"), dir.Read("Abjad.txt")));
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "left " << e.path();
 
     // The next start loads the stored index and writes one line per letter group.
     Dictionary again(dir.path());
-    EXPECT_EQ(LoadAtStartup(again, store), LoadOutcome::Loaded);
+    EXPECT_EQ(LoadAtStartup(again), LoadOutcome::Loaded);
     EXPECT_EQ(again.IndexUpperBound(), 8);
     EXPECT_EQ(again.IndexList[8], IndexEntry{});
     EXPECT_EQ(dir.Read("Index.txt"), EncodeCp1256(U("ا\t0\r\nب\t1\r\nك\t3\r\nي\t6\r\n")));
@@ -79,11 +81,10 @@ TEST(CheckIndex, LastGroupThatIsNotYaRunsToTheEnd) {
     dir.Write("Abjad.txt", "ب\r\nك\r\n");
     dir.Write("Dict.txt", "");
     dir.Write("mufrodat.txt", Record(0, "a", "b", "بيت كتب"));
-    MemorySettingsStore store;
     Dictionary first(dir.path());
-    LoadAtStartup(first, store);
+    LoadAtStartup(first);
     Dictionary d(dir.path());
-    LoadAtStartup(d, store);
+    LoadAtStartup(d);
     int32_t from = 0, to = 0;
     d.CheckIndex(U("كتب"), from, to);
     EXPECT_EQ(from, 1);
@@ -117,19 +118,126 @@ TEST(LoadStoredIndex, ReadsFieldsAndRefusesBadRows) {
     }
 }
 
-TEST(DropStaleIndex, DeletesOnlyWhenSizeDiffers) {
+// Each change of what the index was built from rebuilds it; nothing else does, and the
+// settings of the user play no part.
+TEST(IndexGuard, AnyChangeOfVocabularyOrAlphabetRebuildsAndNothingElseDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(TempDataDir&)> change;
+        LoadOutcome next;
+    } cases[] = {
+        {"nothing", [](TempDataDir&) {}, LoadOutcome::Loaded},
+        {"first record removed",
+         [](TempDataDir& d) { d.Write("mufrodat.txt", Record(1, "menulis", "كَتَبَ", "كتب")); },
+         LoadOutcome::Rebuilt},
+        {"same length, one letter changed",
+         [](TempDataDir& d) {
+             std::string v = d.Read("mufrodat.txt");
+             v[v.find("rumah")] = 'R';
+             d.WriteBytes("mufrodat.txt", v);
+         },
+         LoadOutcome::Rebuilt},
+        {"alphabet changed", [](TempDataDir& d) { d.Write("Abjad.txt", "ب\r\nك\r\nي\r\n"); },
+         LoadOutcome::Rebuilt},
+        {"guard missing", [](TempDataDir& d) { std::filesystem::remove(d.path() / "inex.guard"); },
+         LoadOutcome::Rebuilt},
+        {"guard garbled", [](TempDataDir& d) { d.WriteBytes("inex.guard", "x"); },
+         LoadOutcome::Rebuilt},
+        {"index missing", [](TempDataDir& d) { std::filesystem::remove(d.path() / "inex.txt"); },
+         LoadOutcome::Rebuilt},
+        {"Dict.txt changed", [](TempDataDir& d) { d.Write("Dict.txt", "،\r\n"); },
+         LoadOutcome::Loaded},
+    };
+    for (const auto& c : cases) {
+        TempDataDir dir;
+        dir.WriteAlphabet();
+        dir.Write("Dict.txt", "");
+        dir.Write("mufrodat.txt", Vocabulary());
+        Dictionary first(dir.path());
+        ASSERT_EQ(LoadAtStartup(first), LoadOutcome::Rebuilt) << c.what;
+        c.change(dir);
+        Dictionary d(dir.path());
+        EXPECT_EQ(d.IndexIsStale(), c.next == LoadOutcome::Rebuilt) << c.what;
+        EXPECT_EQ(LoadAtStartup(d), c.next) << c.what;
+        Dictionary after(dir.path());
+        EXPECT_EQ(LoadAtStartup(after), LoadOutcome::Loaded) << c.what;
+    }
+}
+
+TEST(IndexGuard, EachFolderKeepsItsOwnGuard) {
+    TempDataDir a, b;
+    for (TempDataDir* d : {&a, &b}) {
+        d->WriteAlphabet();
+        d->Write("Dict.txt", "");
+    }
+    a.Write("mufrodat.txt", Vocabulary());
+    b.Write("mufrodat.txt", Record(0, "buku", "كِتَابٌ", "كتاب"));
+    Dictionary da(a.path()), db(b.path());
+    EXPECT_EQ(LoadAtStartup(da), LoadOutcome::Rebuilt);
+    EXPECT_EQ(LoadAtStartup(db), LoadOutcome::Rebuilt);
+    Dictionary againA(a.path());
+    EXPECT_EQ(LoadAtStartup(againA), LoadOutcome::Loaded);
+}
+
+// A start that fails (here on a broken last record) deletes and rewrites nothing.
+TEST(LoadAtStartup, AFailedStartLeavesEveryFileAsItWas) {
     TempDataDir dir;
-    dir.Write("mufrodat.txt", Record(0, "a", "b", "c"));
-    dir.Write("inex.txt", "\"c\",0\r\n");
-    const std::string length = std::to_string(dir.Read("mufrodat.txt").size());
-    MemorySettingsStore store;
+    dir.WriteAlphabet();
+    dir.Write("Dict.txt", "");
+    dir.Write("mufrodat.txt", Vocabulary());
+    Dictionary first(dir.path());
+    LoadAtStartup(first);
+    dir.Write("mufrodat.txt", Vocabulary() + "0,\"x\"");
+    std::map<std::string, std::string> before;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        before[e.path().filename().string()] = dir.Read(e.path().filename().string());
     Dictionary d(dir.path());
-    EXPECT_FALSE(d.DropStaleIndex(store));  // absent: defaults to the current length
-    store.SaveSetting("frmMain", "Size", "Size", length + "xyz");
-    EXPECT_FALSE(d.DropStaleIndex(store));  // the leading number counts
-    store.SaveSetting("frmMain", "Size", "Size", "garbage");
-    EXPECT_TRUE(d.DropStaleIndex(store));  // not a number: 0
-    EXPECT_FALSE(dir.Exists("inex.txt"));
+    EXPECT_THROW(LoadAtStartup(d), LoadError);
+    std::map<std::string, std::string> after;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        after[e.path().filename().string()] = dir.Read(e.path().filename().string());
+    EXPECT_EQ(after, before);
+}
+
+TEST(LoadVocabulary, IgnoresBlankLinesAtTheEndOfDataFiles) {
+    for (const char* tail : {"\r\n", "\r\n\r\n", "\n\n", "\r\n  \t\r\n", "\r\n\r\n\r\n\r\n"}) {
+        TempDataDir dir;
+        dir.Write("Abjad.txt",
+                  "ا\r\nب\r\nت\r\nث\r\nج\r\nح\r\nخ\r\nد\r\nذ\r\nر\r\nز\r\nس\r\nش\r\nص\r\n"
+                  "ض\r\nط\r\nظ\r\nع\r\nغ\r\nف\r\nق\r\nك\r\nل\r\nم\r\nن\r\nه\r\nو\r\nي" +
+                      std::string(tail));
+        dir.Write("Dict.txt", std::string("،") + tail);
+        std::string vocabulary = Vocabulary();
+        vocabulary.resize(vocabulary.size() - 2);  // the last record without its line end
+        dir.Write("mufrodat.txt", vocabulary + tail);
+        Dictionary d(dir.path());
+        ASSERT_NO_THROW(LoadAtStartup(d)) << tail;
+        EXPECT_EQ(d.EntryList.size(), 6u) << tail;
+        EXPECT_EQ(d.DictLines.size(), 1u) << tail;
+        dir.WriteBytes("inex.txt", dir.Read("inex.txt") + tail);
+        Dictionary again(dir.path());
+        EXPECT_EQ(LoadAtStartup(again), LoadOutcome::Loaded) << tail;
+        EXPECT_EQ(again.IndexUpperBound(), 8) << tail;
+    }
+}
+
+TEST(LoadVocabulary, RefusesKindsAboveNineWithFileAndLine) {
+    for (const char* kind : {"10", "12", "255"}) {
+        TempDataDir dir;
+        dir.WriteAlphabet();
+        dir.Write("Dict.txt", "");
+        dir.Write("mufrodat.txt",
+                  Record(0, "buku", "كِتَابٌ", "كتاب") + kind + ",\"buku\",\"كتاب\",\"كتاب\"\r\n");
+        Dictionary d(dir.path());
+        try {
+            LoadAtStartup(d);
+            ADD_FAILURE() << kind;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.file(), "mufrodat.txt");
+            EXPECT_EQ(e.line(), 2) << kind;
+            EXPECT_NE(e.reason().find("0 to 9"), std::string::npos) << e.reason();
+        }
+    }
 }
 
 TEST(LoadAtStartup, EmptyVocabularyWithoutIndexFailsOnTheMissingIndex) {
@@ -137,10 +245,9 @@ TEST(LoadAtStartup, EmptyVocabularyWithoutIndexFailsOnTheMissingIndex) {
     dir.WriteAlphabet();
     dir.Write("Dict.txt", "");
     dir.Write("mufrodat.txt", "");
-    MemorySettingsStore store;
     Dictionary d(dir.path());
     try {
-        LoadAtStartup(d, store);
+        LoadAtStartup(d);
         FAIL();
     } catch (const LoadError& e) {
         EXPECT_EQ(e.file(), "inex.txt");
@@ -152,9 +259,8 @@ TEST(LoadReadOnly, BuildsTheGroupedIndexInMemoryAndWritesNothing) {
     dir.WriteAlphabet();
     dir.Write("Dict.txt", "");
     dir.Write("mufrodat.txt", Vocabulary());
-    MemorySettingsStore store;
     Dictionary mem(dir.path());
-    EXPECT_TRUE(LoadReadOnly(mem, store));
+    EXPECT_TRUE(LoadReadOnly(mem));
     EXPECT_FALSE(dir.Exists("inex.txt"));
     EXPECT_FALSE(dir.Exists("Index.txt"));
     LoadedDictionary stored({Vocabulary()});

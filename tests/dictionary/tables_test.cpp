@@ -58,10 +58,9 @@ TEST(LoadVocabulary, LoadFailuresNameFileAndLine) {
         long line;
         const char* reason;
     } cases[] = {
-        {Record(0, "a", "b", "c") + "300,\"a\",\"b\",\"c\"\r\n", 2, "outside 0 to 255"},
+        {Record(0, "a", "b", "c") + "300,\"a\",\"b\",\"c\"\r\n", 2, "outside 0 to 9"},
         {Record(0, "a", "b", "c") + "0,\"a\",\"b\"", 2, "ends inside a record"},
         {"0,\"a\",\"b\",\"c\r\n", 1, "never closed"},
-        {Record(0, "a", "b", "c") + "\r\n", 2, "ends inside a record"},
     };
     for (const auto& c : cases) {
         TempDataDir dir;
@@ -129,11 +128,11 @@ TEST(LoadAlphabetList, FillsSlotsAndRefusesA29thLine) {
 
 TEST(LoadDictLines, KeepsEveryLineIncludingAnEmptyOne) {
     TempDataDir dir;
-    dir.Write("dict.TXT", "\r\n");  // names are matched without regard to case
+    // Names are matched without regard to case; blank lines at the end are not entries.
+    dir.Write("dict.TXT", "\r\n،\r\n\r\n");
     Dictionary d(dir.path());
     d.LoadDictLines();
-    ASSERT_EQ(d.DictLines.size(), 1u);
-    EXPECT_EQ(d.DictLines[0], u"");
+    EXPECT_EQ(d.DictLines, (std::vector<std::u16string>{u"", u"\u060C"}));
     dir.Write("dict.TXT", "");
     d.LoadDictLines();
     EXPECT_TRUE(d.DictLines.empty());

@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt; do cp "$STAGE/$f" "$WORK/"; done
+for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt inex.guard; do cp "$STAGE/$f" "$WORK/"; done
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME/Tervolan" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"

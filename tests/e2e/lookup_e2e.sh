@@ -34,7 +34,7 @@ fail() {
   exit 1
 }
 
-for f in tervolan tervolan-cli Dict.txt Abjad.txt mufrodat.txt inex.txt; do
+for f in tervolan tervolan-cli Dict.txt Abjad.txt mufrodat.txt inex.txt inex.guard; do
   cp "$STAGE/$f" "$WORK/" || fail "no $f in $STAGE"
 done
 export XDG_CONFIG_HOME="$WORK/config"

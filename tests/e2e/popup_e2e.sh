@@ -42,7 +42,7 @@ fail() {
   exit 1
 }
 
-for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt; do cp "$STAGE/$f" "$WORK/"; done
+for f in tervolan Dict.txt Abjad.txt mufrodat.txt inex.txt inex.guard; do cp "$STAGE/$f" "$WORK/"; done
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME/Tervolan" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$XDG_CONFIG_HOME/Tervolan/tervolan.conf"
@@ -137,7 +137,12 @@ for _ in $(seq 250); do kill -0 "$APP" 2>/dev/null || break; sleep 0.02; done
 kill -0 "$APP" 2>/dev/null && fail "Exit in the tray menu did not end the program"
 APP=""
 CONF="$XDG_CONFIG_HOME/Tervolan/frmMain.conf"
-grep -q '^Width=' "$CONF" 2>/dev/null || { grep -qi 'width' "$CONF" 2>/dev/null || fail "no placement saved"; }
-grep -qi 'size' "$CONF" || fail "Size not saved"
+conf() { grep -A1 "^\[$1\]" "$CONF" 2>/dev/null | sed -n 's/^.*=//p'; }
+# 700 x 500 pixels is 10500 x 7500 twips; a window manager's frame may add to it.
+W=$(conf Width)
+H=$(conf Height)
+[[ "$W" =~ ^[0-9]+$ ]] && ((W >= 10500 && W < 12000)) || fail "saved Width is '$W'"
+[[ "$H" =~ ^[0-9]+$ ]] && ((H >= 7500 && H < 9000)) || fail "saved Height is '$H'"
+[[ "$(conf Splitter)" =~ ^[0-9]+$ ]] || fail "saved Splitter is '$(conf Splitter)'"
 echo "saved: $(tr '\n' ' ' <"$CONF")"
 echo "PASS"

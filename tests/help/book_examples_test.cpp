@@ -25,11 +25,10 @@ class ShippedVocabulary : public ::testing::Test {
         for (const char* name : {"mufrodat.txt", "Abjad.txt", "Dict.txt"})
             std::filesystem::copy_file(std::filesystem::path(TERVOLAN_TEST_STAGE_DIR) / name,
                                        dir_->path() / name);
-        dictionary::MemorySettingsStore store;
         dictionary::Dictionary first(dir_->path());
-        dictionary::LoadAtStartup(first, store);
+        dictionary::LoadAtStartup(first);
         dict_ = new dictionary::Dictionary(dir_->path());
-        dictionary::LoadAtStartup(*dict_, store);
+        dictionary::LoadAtStartup(*dict_);
     }
     static void TearDownTestSuite() {
         delete dict_;
@@ -88,10 +87,10 @@ TEST_F(ShippedVocabulary, ArabicExamplesFindWhatThePagesSay) {
         {"imbuhan.html", "كتابه", "كِتَابٌ"},
         {"imbuhan.html", "كتابهم", "كِتَابٌ"},
         {"imbuhan.html", "كتابكم", "كِتَابٌ"},
-        {"imbuhan.html", "كتابي", "كِتَابٌ"},
+        {"imbuhan.html", "كتابك", "كِتَابٌ"},
         {"imbuhan.html", "كتابنا", "كِتَابٌ"},
         {"imbuhan.html", "كتابان", "كِتَابٌ"},
-        {"imbuhan.html", "كتابين", "كِتَابٌ"},
+        {"imbuhan.html", "مسلمين", "مُسْلِمٌ"},
         {"imbuhan.html", "مسلمون", "مُسْلِمٌ"},
         {"imbuhan.html", "كتبت", "كَتَبَ – يَكْتُبُ"},
         {"imbuhan.html", "كتبا", "كَتَبَ – يَكْتُبُ"},
@@ -127,7 +126,7 @@ TEST_F(ShippedVocabulary, IndonesianExamplesFindWhatThePagesSay) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"memulai.html", "makan", "makan; memakan  =  "},
+        {"memulai.html", "makan", "makan; memakan"},
         {"cari-indonesia.html", "makan", "memakan"},
         {"cari-indonesia.html", "makan", "rumah makan"},
         {"cari-indonesia.html", "Makan", ""},

@@ -37,7 +37,7 @@ class FrmMainHelpTest : public ::testing::Test {
   protected:
     void Load(bool withHelpFiles = true) {
         const std::filesystem::path stage(TERVOLAN_TEST_STAGE_DIR);
-        for (const char* name : {"mufrodat.txt", "Dict.txt", "Abjad.txt", "inex.txt"})
+        for (const char* name : {"mufrodat.txt", "Dict.txt", "Abjad.txt", "inex.txt", "inex.guard"})
             std::filesystem::copy_file(stage / name, dir.path() / name);
         if (withHelpFiles)
             for (const char* name : {kHelpBookName, kHelpCollectionName})

@@ -98,11 +98,30 @@ TEST(FindEntries, StoresAtMost3001MatchesAndCountsTo32767) {
     LoadedDictionary ld(many);
     LookupResult r = FindEntries(ld.dict, u"kata");
     EXPECT_EQ(r.MatchCount, 32767);
-    EXPECT_EQ(r.IsimCount, 3001);
-    EXPECT_EQ(U8(StatusText(r)), "32767 mufrodat: 29766 Fiil, 3001 Ghair Fiil (Isim atau Haraf).");
+    EXPECT_EQ(r.IsimCount, 32767);
+    EXPECT_EQ(U8(StatusText(r)), "32767 mufrodat: 0 Fiil, 32767 Ghair Fiil (Isim atau Haraf).");
     r = FindEntries(ld.dict, U("ب"));
     EXPECT_EQ(r.MatchCount, 32767);
-    EXPECT_EQ(r.IsimCount, 3001);
+    EXPECT_EQ(r.IsimCount, 32767);
+}
+
+TEST(FindEntries, CountsVerbsAndNonVerbsAmongAllMatchesNotOnlyTheShownOnes) {
+    // 2000 verbs, then 3000 non-verbs: the panes hold the first 3001 lines, the status
+    // line counts all 5000; beyond the cap only the first 32767 are counted.
+    std::vector<std::string> rows;
+    for (int i = 0; i < 2000; ++i) rows.push_back(Record(1, "kata", "ب", "ب"));
+    for (int i = 0; i < 3000; ++i) rows.push_back(Record(0, "kata", "ب", "ب"));
+    for (int i = 0; i < 30000; ++i) rows.push_back(Record(1, "kata", "ب", "ب"));
+    LoadedDictionary ld(rows);
+    for (const char* q : {"kata", "ب"}) {
+        LookupResult r = FindEntries(ld.dict, U(q));
+        EXPECT_EQ(U8(StatusText(r)),
+                  "32767 mufrodat: 29767 Fiil, 3000 Ghair Fiil (Isim atau Haraf).")
+            << q;
+        size_t lines = 0;
+        for (char16_t c : r.FiilText + r.IsimText) lines += c == u'\n';
+        EXPECT_EQ(lines, 3001u) << q;
+    }
 }
 
 TEST(FindEntries, SkipsRowsOutsideTheVocabulary) {
@@ -111,9 +130,8 @@ TEST(FindEntries, SkipsRowsOutsideTheVocabulary) {
     dir.Write("Dict.txt", "");
     dir.Write("mufrodat.txt", Record(0, "buku", "كِتَابٌ", "كتاب"));
     dir.Write("inex.txt", "\"كتاب\",0\r\n\"كتاب\",99\r\n\"كتاب\",-3\r\n");
-    tervolan::dictionary::MemorySettingsStore store;
     tervolan::dictionary::Dictionary d(dir.path());
-    LoadAtStartup(d, store);
+    LoadAtStartup(d);
     LookupResult r = FindEntries(d, U("كتاب"));
     EXPECT_EQ(r.MatchCount, 1);
     EXPECT_EQ(U8(r.IsimText), "buku  =  كِتَابٌ\r\n");

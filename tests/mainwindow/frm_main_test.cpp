@@ -116,8 +116,26 @@ TEST_F(FrmMainTest, FirstStartWithoutIndexRebuildsIt) {
     auto w = MakeWindow();
     EXPECT_EQ(w->Form_Load(), dictionary::LoadOutcome::Rebuilt);
     EXPECT_TRUE(dir.Exists("inex.txt"));
-    EXPECT_EQ(Setting("Size").toLongLong(),
-              static_cast<long long>(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+    EXPECT_TRUE(dir.Exists("inex.guard"));
+    EXPECT_EQ(Setting("Size"), "<absent>");  // the guard is the folder's, not the user's
+}
+
+// The vocabulary replaced while the window is open: the next start must not trust the old
+// index, whatever shut-down saved.
+TEST_F(FrmMainTest, AVocabularyReplacedWhileRunningIsReindexedAtTheNextStart) {
+    auto w = MakeWindow();
+    ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
+    std::string vocabulary = dir.Read("mufrodat.txt");
+    dir.WriteBytes("mufrodat.txt", vocabulary.substr(vocabulary.find("\r\n") + 2));
+    w->close();
+    auto next = MakeWindow();
+    EXPECT_EQ(next->Form_Load(), dictionary::LoadOutcome::Rebuilt);
+    auto after = MakeWindow();
+    ASSERT_EQ(after->Form_Load(), dictionary::LoadOutcome::Loaded);
+    after->cmbCari->setEditText(QStringLiteral("كتاب"));
+    after->LookupWord();
+    EXPECT_TRUE(after->txtTerjemah_Isim->toPlainText().contains(QStringLiteral("buku")))
+        << after->txtTerjemah_Isim->toPlainText().toStdString();
 }
 
 TEST_F(FrmMainTest, EnterLooksTheWordUpAndChoosesTheView) {
@@ -321,7 +339,7 @@ TEST_F(FrmMainTest, SplitterDragWithTheMouse) {
     EXPECT_EQ(w->Layout().imgSplitter.Top, std::max(2500.0f, before + w->Scale().PxToY(-40)));
 }
 
-TEST_F(FrmMainTest, CloseSavesThePlacementTheVocabularyLengthAndTheSplitter) {
+TEST_F(FrmMainTest, CloseSavesThePlacementAndTheSplitter) {
     auto w = MakeWindow();
     w->Form_Load();
     w->show();
@@ -336,8 +354,6 @@ TEST_F(FrmMainTest, CloseSavesThePlacementTheVocabularyLengthAndTheSplitter) {
     EXPECT_EQ(Setting("Left"), "600");
     EXPECT_EQ(Setting("Top"), "900");
     EXPECT_EQ(Setting("Splitter"), "3000");
-    EXPECT_EQ(Setting("Size").toLongLong(),
-              static_cast<long long>(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
 
     // The next start comes back at the same outer size and place: no growth by the frame.
     auto again = MakeWindow();
@@ -360,7 +376,8 @@ TEST_F(FrmMainTest, CloseWhileMaximizedSavesTheNormalPlacement) {
     const QRect normal = w->frameGeometry();
     w->showMaximized();
     QTest::qWait(50);
-    if (!w->isMaximized() || w->frameGeometry() == normal) GTEST_SKIP() << "no maximize here";
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->frameGeometry(), normal);
     w->close();
     EXPECT_EQ(Setting("Width").toInt(), normal.width() * 15);
     EXPECT_EQ(Setting("Height").toInt(), normal.height() * 15);
@@ -368,13 +385,11 @@ TEST_F(FrmMainTest, CloseWhileMaximizedSavesTheNormalPlacement) {
     EXPECT_EQ(Setting("Top"), "675");
 }
 
-TEST_F(FrmMainTest, CloseAfterTheVocabularyVanishedKeepsTheOldSize) {
+TEST_F(FrmMainTest, CloseAfterTheVocabularyVanishedStillSavesThePlacement) {
     auto w = MakeWindow();
     w->Form_Load();
-    store.SaveSetting("frmMain", "Size", "Size", "777");
     std::filesystem::remove(dir.path() / "mufrodat.txt");
     w->ShutDown();
-    EXPECT_EQ(Setting("Size"), "777");
     EXPECT_EQ(Setting("Width"), "8700");
 }
 

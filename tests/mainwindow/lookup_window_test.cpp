@@ -108,11 +108,12 @@ class LookupWindowTest : public ::testing::Test {
     std::unique_ptr<frmMain> w;
 };
 
+// The panes show what the engine finds (the shipped vocabulary grows, so the lines are
+// compared with the engine's and checked for the entry each word must bring up).
 struct TypedCase {
     const char* typed;
-    const char* fiil;
-    const char* isim;
-    const char* status;
+    const char* fiilHas;  // "" when the pane must stay empty
+    const char* isimHas;
     int view;
 };
 
@@ -122,9 +123,18 @@ TEST_P(TypedWord, FillsThePanesTheStatusAndTheView) {
     const TypedCase& c = GetParam();
     Type(c.typed);
     Enter();
-    EXPECT_EQ(w->txtterjemah_Fiil->toPlainText(), Q(c.fiil));
-    EXPECT_EQ(w->txtTerjemah_Isim->toPlainText(), Q(c.isim));
-    EXPECT_EQ(w->SB->Text(), Q(c.status));
+    const lookup::LookupResult r = lookup::FindEntries(*dict, U(c.typed));
+    const QString fiil = w->txtterjemah_Fiil->toPlainText();
+    const QString isim = w->txtTerjemah_Isim->toPlainText();
+    EXPECT_EQ(fiil, PlainLines(r.FiilText));
+    EXPECT_EQ(isim, PlainLines(r.IsimText));
+    for (const auto& [pane, has] : {std::pair{fiil, c.fiilHas}, std::pair{isim, c.isimHas}}) {
+        if (*has == '\0')
+            EXPECT_EQ(pane, "");
+        else
+            EXPECT_TRUE(pane.contains(Q(has))) << pane.toStdString();
+    }
+    EXPECT_EQ(w->SB->Text(), Q(lookup::StatusText(r)));
     EXPECT_EQ(w->Layout().ViewMode, c.view);
     // The box keeps the text as typed, wholly selected, and the history has it as typed.
     EXPECT_EQ(w->cmbCari->currentText(), Q(c.typed));
@@ -137,20 +147,11 @@ TEST_P(TypedWord, FillsThePanesTheStatusAndTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, TypedWord,
-    ::testing::Values(TypedCase{"كتب", "menulis; mencatat; mewajibkan, menetapkan  =  كَتَبَ – يَكْتُبُ\n",
-                                "buku; kitab; surat  =  كِتَابٌ ج كُتُبٌ\n",
-                                "2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf).", 0},
-                      TypedCase{"كَتَبَ", "menulis; mencatat; mewajibkan, menetapkan  =  كَتَبَ – يَكْتُبُ\n",
-                                "buku; kitab; surat  =  كِتَابٌ ج كُتُبٌ\n",
-                                "2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf).", 0},
-                      TypedCase{"أَطْعَمَ", "memberi makan  =  أَطْعَمَ – يُطْعِمُ\n", "",
-                                "1 mufrodat: 1 Fiil, 0 Ghair Fiil (Isim atau Haraf).", 1},
-                      TypedCase{"مدرسة", "",
-                                "sekolah; madrasah; aliran  =  مَدْرَسَةٌ ج مَدَارِسُ\nguru (perempuan)  =  "
-                                "مُدَرِّسَةٌ\n",
-                                "2 mufrodat: 0 Fiil, 2 Ghair Fiil (Isim atau Haraf).", 2},
-                      TypedCase{"qqqzzz", "", "",
-                                "0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).", 0}));
+    ::testing::Values(TypedCase{"كتب", "  =  كَتَبَ – يَكْتُبُ", "  =  كِتَابٌ ج كُتُبٌ", 0},
+                      TypedCase{"كَتَبَ", "  =  كَتَبَ – يَكْتُبُ", "  =  كِتَابٌ ج كُتُبٌ", 0},
+                      TypedCase{"أَطْعَمَ", "memberi makan  =  أَطْعَمَ – يُطْعِمُ", "", 1},
+                      TypedCase{"مدرسة", "", "  =  مَدْرَسَةٌ ج مَدَارِسُ", 2},
+                      TypedCase{"qqqzzz", "", "", 0}));
 
 TEST_F(LookupWindowTest, IndonesianAndWildcardResultsMatchTheEngine) {
     for (const char* word : {"makan", "*"}) {

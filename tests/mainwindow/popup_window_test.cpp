@@ -56,11 +56,12 @@ TEST_F(PopupWindowTest, CopiesAreLookedUpRecordedAndRaiseTheMinimizedWindow) {
     ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
     w->showMinimized();
     QCoreApplication::processEvents();
-    Copy(Q(" والكتاب،"));  // leading space kept, the Arabic comma removed by the Change step
-    EXPECT_EQ(w->cmbCari->currentText(), Q(" والكتاب"));
+    // Copied from a line: white space at the ends goes, the Arabic comma goes in the box.
+    Copy(Q(" والكتاب،\r\n"));
+    EXPECT_EQ(w->cmbCari->currentText(), Q("والكتاب"));
     EXPECT_TRUE(w->txtTerjemah_Isim->toPlainText().contains(Q("كِتَابٌ")));
     EXPECT_FALSE(w->isMinimized());
-    EXPECT_EQ(w->HistoryList.back(), Q(" والكتاب").toStdU16String());
+    EXPECT_EQ(w->HistoryList.back(), Q("والكتاب").toStdU16String());
 
     const QString before = w->cmbCari->currentText();
     Copy(QStringLiteral("English text"));
@@ -87,12 +88,23 @@ TEST_F(PopupWindowTest, DisableInTheTrayMenuStopsTheWatcherUntilUnchecked) {
 TEST_F(PopupWindowTest, ExitInTheTrayMenuSavesThePlacementLikeTheCloseBox) {
     ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
     w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(640, 480);
+    w->move(20, 30);
+    w->SizeControls(2700);
+    QTest::qWait(20);
+    const QRect outer = w->frameGeometry();
     w->showMinimized();
     QCoreApplication::processEvents();
     w->NotifyIcon1->mnuExit()->trigger();
-    EXPECT_NE(store.GetSetting("frmMain", "Width", "Width", ""), "");
-    EXPECT_NE(store.GetSetting("frmMain", "Size", "Size", ""), "");
-    EXPECT_NE(store.GetSetting("frmMain", "Splitter", "Splitter", ""), "");
+    // Minimized, the window's normal placement is what a next start must come back to.
+    EXPECT_EQ(store.GetSetting("frmMain", "Width", "Width", ""),
+              std::to_string(outer.width() * 15));
+    EXPECT_EQ(store.GetSetting("frmMain", "Height", "Height", ""),
+              std::to_string(outer.height() * 15));
+    EXPECT_EQ(store.GetSetting("frmMain", "Left", "Left", ""), std::to_string(outer.x() * 15));
+    EXPECT_EQ(store.GetSetting("frmMain", "Top", "Top", ""), std::to_string(outer.y() * 15));
+    EXPECT_EQ(store.GetSetting("frmMain", "Splitter", "Splitter", ""), "2700");
 }
 
 }  // namespace

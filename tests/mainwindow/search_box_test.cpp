@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"TenCharacters", u"0123456789", u"old", u"0123456789"},
                       PickCase{"ElevenCharactersKeepThePreviousText", u"0123456789a", u"old\t",
                                u"old"},
+                      PickCase{"VowelMarksDoNotCount", u"إِيَّاكُمَا", u"old", u"إِيَّاكُمَا"},
+                      PickCase{"ElevenLettersWithMarks", u"وَاسْتِغْفَارُهُمَا", u"old", u"old"},
                       PickCase{"TabsGo", u"\tarab\t", u"old", u"arab"},
                       PickCase{"SpacesAroundTabsStay", u" a\t b ", u"old", u"a b"},
                       PickCase{"OnlyBlanks", u" \t ", u"old", u""},

@@ -37,22 +37,13 @@ TEST(WindowPlacement, AbsentOrUnreadableValuesTakeThePresentOnes) {
 
 TEST(WindowPlacement, ShutDownSavesInItsOrder) {
     RecordingStore store;
-    SaveShutdownSettings(store, {3590, 10500, 7500, 2955, 5250}, 491593);
+    SaveShutdownSettings(store, {3590, 10500, 7500, 2955, 5250});
     const std::vector<std::string> expected{
-        "frmMain:Width/Width=10500", "frmMain:Height/Height=7500", "frmMain:Top/Top=2955",
-        "frmMain:Left/Left=5250",    "frmMain:Size/Size=491593",   "frmMain:Splitter/Splitter=3590",
+        "frmMain:Width/Width=10500", "frmMain:Height/Height=7500",     "frmMain:Top/Top=2955",
+        "frmMain:Left/Left=5250",    "frmMain:Splitter/Splitter=3590",
     };
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(ReadPlacement(store, kPresent), (Placement{3590, 10500, 7500, 2955, 5250}));
-}
-
-TEST(WindowPlacement, AVanishedVocabularyLeavesSizeAsItWas) {
-    RecordingStore store;
-    store.SaveSetting("frmMain", "Size", "Size", "1234");
-    store.writes.clear();
-    SaveShutdownSettings(store, kPresent, std::nullopt);
-    EXPECT_EQ(store.writes.size(), 5u);
-    EXPECT_EQ(store.GetSetting("frmMain", "Size", "Size", ""), "1234");
 }
 
 TEST(WindowPlacement, OnlyAWindowOffEveryScreenIsPulledBack) {

@@ -78,5 +78,35 @@ TEST(AppearanceSettings, ANumberFieldHoldingTextReadsAsItsDefault) {
     EXPECT_EQ(ReadAppearanceSettings(store, kApp), expected);
 }
 
+TEST(AppearanceSettings, SizesADrawingCannotUseAndEmptyFacesReadAsTheDefaults) {
+    const AppearanceSettings d;
+    struct Case {
+        const char* size;
+        const char* face;
+        std::int16_t arabicSize, latinSize;  // what is read back
+        std::string arabicFace, latinFace;
+    } cases[] = {
+        {"0", "Amiri", d.ArabicFontSize, d.LatinFontSize, "Amiri", "Amiri"},
+        {"-12", "Amiri", d.ArabicFontSize, d.LatinFontSize, "Amiri", "Amiri"},
+        {"513", "Amiri", d.ArabicFontSize, d.LatinFontSize, "Amiri", "Amiri"},
+        {"1", "Amiri", 1, 1, "Amiri", "Amiri"},
+        {"512", "Amiri", 512, 512, "Amiri", "Amiri"},
+        {"14", "", 14, 14, d.ArabicFontName, d.LatinFontName},
+        {"14", "   ", 14, 14, d.ArabicFontName, d.LatinFontName},
+    };
+    for (const auto& c : cases) {
+        dictionary::MemorySettingsStore store;
+        store.SaveSetting(kApp, "HurufArab", "UkuranHurufArab", c.size);
+        store.SaveSetting(kApp, "HurufLatin", "UkuranHurufLatin", c.size);
+        store.SaveSetting(kApp, "HurufArab", "JenisHurufArab", c.face);
+        store.SaveSetting(kApp, "HurufLatin", "JenisHurufLatin", c.face);
+        const AppearanceSettings read = ReadAppearanceSettings(store, kApp);
+        EXPECT_EQ(read.ArabicFontSize, c.arabicSize) << c.size;
+        EXPECT_EQ(read.LatinFontSize, c.latinSize) << c.size;
+        EXPECT_EQ(read.ArabicFontName, c.arabicFace) << "'" << c.face << "'";
+        EXPECT_EQ(read.LatinFontName, c.latinFace) << "'" << c.face << "'";
+    }
+}
+
 }  // namespace
 }  // namespace tervolan::options

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -326,6 +328,28 @@ TEST(FontEffectsDialog, AFaceDrawnByAStandInKeepsItsNameUnlessAnotherIsPicked) {
 
     fonts->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20));
     EXPECT_EQ(dialog.Choice().family, QStringLiteral("DejaVu Serif"));
+}
+
+TEST(FontEffectsDialog, ASizeTheSettingsCannotHoldIsRefusedInWords) {
+    FontEffectsDialog dialog(nullptr, FontChoice{"DejaVu Sans", 14, QColor(0, 0, 0)});
+    auto* size = dialog.findChild<QLineEdit*>("txtFontSize");
+    auto* note = dialog.findChild<QLabel*>("lblFontSizeNote");
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(note, nullptr);
+    for (const char* typed : {"13.5", "13,5", "0", "600"}) {
+        size->selectAll();
+        QTest::keyClicks(size, typed);
+        EXPECT_EQ(size->text(), typed);  // never silently turned into another number
+        EXPECT_FALSE(ok->isEnabled()) << typed;
+        EXPECT_FALSE(note->isHidden()) << typed;
+        EXPECT_TRUE(note->text().contains("bilangan bulat")) << typed;
+    }
+    size->selectAll();
+    QTest::keyClicks(size, "13");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_DOUBLE_EQ(dialog.Choice().pointSize, 13);
 }
 
 }  // namespace

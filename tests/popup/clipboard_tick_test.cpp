@@ -44,22 +44,26 @@ TEST(ClipboardTick, AcceptsOnlyShortNewTextBeginningInArabic) {
         bool plain;
         std::u16string text;
         std::u16string last;
-        bool accepted;
+        std::optional<std::u16string> taken;  // what is looked up, trimmed; none: ignored
         const char* why;
     } cases[] = {
-        {true, U("كتاب"), u"", true, "plain Arabic"},
-        {false, U("كتاب"), u"", false, "no plain-text format (a picture)"},
-        {true, arabic29, u"", true, "29 characters"},
-        {true, arabic29 + u"x", u"", false, "30 characters"},
-        {true, U("   كتاب"), u"", true, "leading spaces"},
-        {true, U("\tكتاب"), u"", false, "a tab is not trimmed"},
-        {true, U("Aكتاب"), u"", false, "ASCII first"},
-        {true, U("5كتاب"), u"", false, "digit first"},
-        {true, u"", u"", false, "empty (the owner exited)"},
-        {true, u"    ", u"", false, "spaces only"},
-        {true, U("كتاب"), U("كتاب"), false, "same text again"},
-        {true, U("كتاب "), U("كتاب"), true, "untrimmed comparison"},
-        {true, U("\u200fكتاب"), u"", true, "right-to-left mark first"},
+        {true, U("كتاب"), u"", U("كتاب"), "plain Arabic"},
+        {false, U("كتاب"), u"", {}, "no plain-text format (a picture)"},
+        {true, arabic29, u"", arabic29, "29 characters"},
+        {true, arabic29 + u"x", u"", {}, "30 characters"},
+        {true, arabic29 + u"\r\n\r\n", u"", arabic29, "the limit counts the trimmed text"},
+        {true, U("   كتاب"), u"", U("كتاب"), "leading spaces"},
+        {true, U("\tكتاب"), u"", U("كتاب"), "a leading tab"},
+        {true, U("مسجد\n"), u"", U("مسجد"), "a trailing line break (copied from a line)"},
+        {true, U("\r\n مسجد \r\n"), u"", U("مسجد"), "breaks and spaces on both ends"},
+        {true, U("Aكتاب"), u"", {}, "ASCII first"},
+        {true, U("5كتاب"), u"", {}, "digit first"},
+        {true, u"", u"", {}, "empty (the owner exited)"},
+        {true, u"    ", u"", {}, "spaces only"},
+        {true, u" \t\r\n ", u"", {}, "white space only"},
+        {true, U("كتاب"), U("كتاب"), {}, "same text again"},
+        {true, U("كتاب\n"), U("كتاب"), {}, "same text once trimmed"},
+        {true, U("\u200fكتاب"), u"", U("\u200fكتاب"), "right-to-left mark first"},
     };
     for (const auto& c : cases) {
         FakeClipboard cb;
@@ -67,13 +71,8 @@ TEST(ClipboardTick, AcceptsOnlyShortNewTextBeginningInArabic) {
         cb.text = c.text;
         std::u16string last = c.last;
         auto r = ClipboardTick(cb, last);
-        EXPECT_EQ(r.has_value(), c.accepted) << c.why;
-        if (c.accepted) {
-            EXPECT_EQ(*r, c.text) << c.why;
-            EXPECT_EQ(last, c.text) << c.why;
-        } else {
-            EXPECT_EQ(last, c.last) << c.why;
-        }
+        EXPECT_EQ(r, c.taken) << c.why;
+        EXPECT_EQ(last, c.taken.value_or(c.last)) << c.why;
     }
 }
 

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QWidget>
 
+#include <map>
+
 #include "dictionary/settings_store.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/result_pane.h"
 #include "mainwindow/staged_data.h"
+#include "mainwindow/status_panels.h"
 
 namespace tervolan::shell {
 namespace {
@@ -57,7 +63,8 @@ TEST_F(StartupTest, TheTipsSwitchDecides) {
     const struct {
         const char* stored;
         bool tip;
-    } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"-1", true}, {"7", true}, {"tidak", true}};
+    } cases[] = {{"0", false}, {"1", true}, {"2", true},
+                 {"-1", true}, {"7", true}, {"tidak", true}};
     for (const auto& c : cases) {
         store.SaveSetting("tervolan", "Options", "Show Tips at Startup", c.stored);
         steps.clear();
@@ -75,8 +82,7 @@ TEST_F(StartupTest, FirstStartWithoutIndexRebuildsTellsAndEnds) {
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(messages.shown, std::vector<QString>{"info:Selesai:Selesai me-Reindex database"});
     EXPECT_TRUE(dir.Exists("inex.txt"));
-    EXPECT_EQ(store.GetSetting("frmMain", "Size", "Size", ""),
-              std::to_string(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+    EXPECT_EQ(store.GetSetting("frmMain", "Size", "Size", "<absent>"), "<absent>");
     EXPECT_TRUE(store.GetSetting("frmMain", "Width", "Width", "").empty());  // no shut-down
 
     messages.shown.clear();
@@ -86,18 +92,56 @@ TEST_F(StartupTest, FirstStartWithoutIndexRebuildsTellsAndEnds) {
     next.Window->hide();
 }
 
-TEST_F(StartupTest, AVocabularyOfAnotherLengthDropsTheIndex) {
-    store.SaveSetting("frmMain", "Size", "Size", "12");
+TEST_F(StartupTest, AChangedVocabularyIsReindexedWhateverTheSettingsSay) {
+    store.SaveSetting("frmMain", "Size", "Size",
+                      std::to_string(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
+    std::string vocabulary = dir.Read("mufrodat.txt");
+    vocabulary[vocabulary.find("makan")] = 'M';  // same length
+    dir.WriteBytes("mufrodat.txt", vocabulary);
     StartupResult r = Run();
     EXPECT_EQ(r.Window, nullptr);
     EXPECT_EQ(messages.shown, std::vector<QString>{"info:Selesai:Selesai me-Reindex database"});
 }
 
+// A folder the program cannot write (an install, a write-protected stick) still starts,
+// with a missing or a stale index, and looks words up correctly.
+TEST_F(StartupTest, AReadOnlyFolderStartsAndBuildsTheIndexInMemory) {
+    for (const char* index : {"missing", "stale"}) {
+        tervolan::testing::TempDataDir folder;
+        tervolan::testing::CopyStagedData(folder);
+        if (std::string(index) == "missing") {
+            std::filesystem::remove(folder.path() / "inex.txt");
+        } else {
+            std::string v = folder.Read("mufrodat.txt");
+            folder.WriteBytes("mufrodat.txt", v.substr(v.find("\r\n") + 2));
+        }
+        std::map<std::string, std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            before[e.path().filename().string()] = folder.Read(e.path().filename().string());
+        {
+            tervolan::testing::ReadOnlyFolder readOnly(folder.path());
+            ASSERT_TRUE(readOnly.Refuses());
+            StartupContext context{folder.path(), &store, "tervolan", {}, &messages};
+            StartupResult r = StartUp(context);
+            ASSERT_NE(r.Window, nullptr) << index;
+            EXPECT_TRUE(messages.shown.empty()) << index;
+            EXPECT_TRUE(r.Window->SB->Text().startsWith("Folder data tidak dapat ditulis"))
+                << r.Window->SB->Text().toStdString();
+            r.Window->cmbCari->setEditText(QStringLiteral("كتاب"));
+            r.Window->LookupWord();
+            EXPECT_TRUE(r.Window->txtTerjemah_Isim->toPlainText().contains("buku")) << index;
+            r.Window->close();
+        }
+        std::map<std::string, std::string> after;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            after[e.path().filename().string()] = folder.Read(e.path().filename().string());
+        EXPECT_EQ(after, before) << index;
+    }
+}
+
 TEST_F(StartupTest, ABadDataFileIsReportedWithFileLineAndReason) {
     const std::string vocabulary = dir.Read("mufrodat.txt");
     dir.WriteBytes("mufrodat.txt", "1,\"makan\",\"x\",\"y\"\r\n300,\"a\",\"b\",\"c\"\r\n");
-    store.SaveSetting("frmMain", "Size", "Size",
-                      std::to_string(std::filesystem::file_size(dir.path() / "mufrodat.txt")));
     StartupResult r = Run();
     EXPECT_EQ(r.Window, nullptr);
     EXPECT_EQ(r.ExitCode, 1);

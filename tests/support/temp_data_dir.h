@@ -2,6 +2,7 @@
 // and a dictionary loaded from it the way start-up loads it.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -68,10 +69,40 @@ inline std::string Record(int kind, const std::string& meaning, const std::strin
     return std::to_string(kind) + ",\"" + meaning + "\",\"" + arabic + "\",\"" + forms + "\"\r\n";
 }
 
+// Makes a folder refuse new files and renames for as long as it lives: chmod for ordinary
+// users, the immutable attribute for root (whom permissions do not stop).
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(std::filesystem::path p) : path_(std::move(p)) {
+        std::filesystem::permissions(
+            path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        if (!Refuses()) Attribute("+i");
+    }
+    ~ReadOnlyFolder() {
+        Attribute("-i");
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+    }
+    // Whether creating a file in the folder fails now.
+    bool Refuses() const {
+        const auto probe = path_ / "probe.tmp";
+        bool created = static_cast<bool>(std::ofstream(probe));
+        std::error_code ec;
+        std::filesystem::remove(probe, ec);
+        return !created;
+    }
+
+  private:
+    void Attribute(const char* flag) const {
+        const std::string command =
+            std::string("chattr ") + flag + " '" + path_.string() + "' 2>/dev/null";
+        [[maybe_unused]] int rc = std::system(command.c_str());
+    }
+    std::filesystem::path path_;
+};
+
 // Loads records the way two starts do: the first rebuilds inex.txt, the second loads it.
 struct LoadedDictionary {
     TempDataDir dir;
-    dictionary::MemorySettingsStore store;
     dictionary::Dictionary dict;
 
     explicit LoadedDictionary(const std::vector<std::string>& records,
@@ -83,8 +114,8 @@ struct LoadedDictionary {
         for (const auto& r : records) vocab += r;
         dir.Write("mufrodat.txt", vocab);
         dictionary::Dictionary first(dir.path());
-        dictionary::LoadAtStartup(first, store);
-        dictionary::LoadAtStartup(dict, store);
+        dictionary::LoadAtStartup(first);
+        dictionary::LoadAtStartup(dict);
     }
 };
 
