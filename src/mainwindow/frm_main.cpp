@@ -315,18 +315,10 @@ void frmMain::cmbCari_Click() {
     History.PickingFromList = false;
 }
 
-void frmMain::cmbCari_Change() {
-    searchBox_->ApplyChange();
-}
-
 void frmMain::LookupWord() {
     txtterjemah_Fiil->clear();
     txtTerjemah_Isim->clear();
     ShowLookupResult(RunLookup(History, dict_, searchBox_->Text().toStdU16String()).Result);
-}
-
-void frmMain::FillHistoryCombo() {
-    searchBox_->FillHistoryCombo(History);
 }
 
 void frmMain::HistoryPrevious() {
@@ -450,6 +442,8 @@ void frmMain::ApplyLayout() {
     txtterjemah_Fiil->setGeometry(s.ToPx(layout_.txtterjemah_Fiil));
     txtTerjemah_Isim->setGeometry(s.ToPx(layout_.txtTerjemah_Isim));
     imgSplitter->setGeometry(s.ToPx(layout_.imgSplitter));
+    // With one pane there is nothing to divide, and the bar would lie over that pane.
+    imgSplitter->setVisible(!layout_.SinglePane);
     picSplitter->setGeometry(s.ToPx(layout_.picSplitter));
     picSplitter->setVisible(layout_.picSplitterVisible);
     SB->raise();

@@ -87,7 +87,6 @@ class frmMain : public QMainWindow {
     void UpdateNavigation();
     // The lookup command: records the search box text, looks it up, shows the result.
     void LookupWord();
-    void FillHistoryCombo();
     void HistoryPrevious();
     void HistoryNext();
     // A double-click in a result pane; the lookup follows on the mouse-up.
@@ -138,7 +137,6 @@ class frmMain : public QMainWindow {
 
   private slots:
     void cmbCari_KeyPress(int keyAscii);
-    void cmbCari_Change();
     void cmbCari_Click();
     void mnuFiilsaja_Click(int index) { SetViewMode(static_cast<std::int16_t>(index)); }
     void mnuSebelum_Click() { HistoryPrevious(); }

@@ -40,9 +40,11 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.mnuFiil = AddMenu(bar, "mnuFiil", "&View");
     m.mnuFiilsaja[0] =
         AddItem(m.mnuFiil, "mnuFiilsaja(0)", "Tampilkan  Fiil &dan Ghair Fiil", "JST");
-    m.mnuFiilsaja[1] = AddItem(m.mnuFiil, "mnuFiilsaja(1)", "Tampilkan &Fiil", "ARW02UP");
+    // The arrows move the dividing line, as on the toolbar: down leaves only Fiil, up only
+    // Ghair Fiil.
+    m.mnuFiilsaja[1] = AddItem(m.mnuFiil, "mnuFiilsaja(1)", "Tampilkan &Fiil", "ARW02DN");
     m.mnuFiilsaja[2] =
-        AddItem(m.mnuFiil, "mnuFiilsaja(2)", "Tampilkan &Ghair Fiil (Isim atau Haraf)", "ARW02DN");
+        AddItem(m.mnuFiil, "mnuFiilsaja(2)", "Tampilkan &Ghair Fiil (Isim atau Haraf)", "ARW02UP");
     m.mnuFiil->addSeparator();
     m.MFSebelum = AddItem(m.mnuFiil, "MFSebelum", "Seb&elum", "ARW02LT");
     m.MFSesudah = AddItem(m.mnuFiil, "MFSesudah", "Ses&udah", "ARW02RT");

@@ -96,6 +96,9 @@ void SearchBox::FillHistoryCombo(const SearchHistory& history) {
     for (const std::u16string& entry : history.HistoryList)
         rows.push_back(QString::fromStdU16String(entry));
     box_->addItems(rows);
+    // Up and Down in the box step from the current entry, not from the first row.
+    if (history.HistoryPos >= 0 && history.HistoryPos < box_->count())
+        box_->setCurrentIndex(history.HistoryPos);
 }
 
 void SearchBox::FillHistoryComboKeepingText(const SearchHistory& history) {

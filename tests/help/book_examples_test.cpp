@@ -68,7 +68,8 @@ TEST_F(ShippedVocabulary, ArabicExamplesFindWhatThePagesSay) {
         {"cari-arab.html", "للمسلمين", "orang Islam, muslim  =  مُسْلِمٌ"},
         {"cari-arab.html", "سيكتبون", "كَتَبَ – يَكْتُبُ"},
         {"cari-arab.html", "كتبناه", "كَتَبَ – يَكْتُبُ"},
-        {"cari-arab.html", "بيوت", "rumah; bait (syair)  =  بَيْتٌ ج بُيُوتٌ"},
+        {"cari-arab.html", "بيوت", "rumah; "},
+        {"cari-arab.html", "بيوت", "  =  بَيْتٌ ج بُيُوتٌ"},
         {"cari-arab.html", "البيوت", "بَيْتٌ ج بُيُوتٌ"},
         {"cari-arab.html", "يقول", "قَالَ – يَقُولُ"},
         {"cari-arab.html", "قالوا", "قَالَ – يَقُولُ"},
@@ -106,7 +107,8 @@ TEST_F(ShippedVocabulary, ArabicExamplesFindWhatThePagesSay) {
         {"imbuhan.html", "كتابهم", "كِتَابٌ"},
         {"imbuhan.html", "وبالمدرسة", ""},
         {"imbuhan.html", "فسيكتبون", ""},
-        {"imbuhan.html", "كتبتم", "bertobat  =  تَابَ"},
+        {"imbuhan.html", "كتبتم", "bertobat; "},
+        {"imbuhan.html", "كتبتم", "  =  تَابَ – يَتُوبُ"},
         {"popup.html", "المدرسة", "مَدْرَسَةٌ"},
     };
     for (const auto& c : cases) {

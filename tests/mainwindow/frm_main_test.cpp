@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,6 +200,13 @@ TEST_F(FrmMainTest, ToolbarFiilAndIsimAreCrossedOnPurpose) {
         w->Menus().mnuFiilsaja[i]->trigger();
         EXPECT_EQ(w->Layout().ViewMode, i);
     }
+    // A button and the View menu item that set the same mode carry the same arrow.
+    for (const auto& c : cases) {
+        const QImage button = w->Toolbar1->Button(c.key)->icon().pixmap(16).toImage();
+        const QImage item = w->Menus().mnuFiilsaja[c.mode]->icon().pixmap(16).toImage();
+        EXPECT_FALSE(button.isNull()) << c.key;
+        EXPECT_EQ(button, item) << c.key;
+    }
 }
 
 TEST_F(FrmMainTest, SingleViewModeMovesTheOtherPaneOutOfSight) {
@@ -209,6 +218,27 @@ TEST_F(FrmMainTest, SingleViewModeMovesTheOtherPaneOutOfSight) {
     EXPECT_EQ(w->txtTerjemah_Isim->geometry().top(), w->Scale().YToPx(1020));
     w->SetViewMode(0);
     EXPECT_EQ(w->txtterjemah_Fiil->geometry().top(), w->Scale().YToPx(1020));
+}
+
+// The dividing bar lies where the old line was; over a single pane it would take the mouse
+// (a press there starts a drag instead of a text selection).
+TEST_F(FrmMainTest, TheDividingBarIsThereOnlyWithTwoPanes) {
+    auto w = MakeWindow();
+    w->Form_Load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (int mode : {1, 2, 0}) {
+        w->SetViewMode(static_cast<std::int16_t>(mode));
+        const QPoint bar = w->imgSplitter->geometry().center();
+        QWidget* under = w->imgSplitter->parentWidget()->childAt(bar);
+        if (mode == 0) {
+            EXPECT_TRUE(w->imgSplitter->isVisible());
+            EXPECT_EQ(under, w->imgSplitter);
+        } else {
+            EXPECT_FALSE(w->imgSplitter->isVisible()) << mode;
+            EXPECT_NE(under, w->imgSplitter) << mode;
+        }
+    }
 }
 
 TEST_F(FrmMainTest, ToolbarButtonsInOrderWithTooltips) {

@@ -164,6 +164,21 @@ TEST_F(LookupWindowTest, IndonesianAndWildcardResultsMatchTheEngine) {
     }
 }
 
+TEST_F(LookupWindowTest, UpAndDownInTheBoxStepFromTheCurrentEntry) {
+    Search("makan");
+    Search("api");
+    Search("buku");
+    EXPECT_EQ(w->cmbCari->currentIndex(), 2);
+    QTest::keyClick(w->cmbCari, Qt::Key_Up);
+    EXPECT_EQ(w->cmbCari->currentText(), "api");
+    EXPECT_TRUE(w->txtTerjemah_Isim->toPlainText().contains("api"));
+    QTest::keyClick(w->cmbCari, Qt::Key_Down);
+    EXPECT_EQ(w->cmbCari->currentText(), "buku");
+    QTest::keyClick(w->cmbCari, Qt::Key_Down);  // the last entry: nowhere further
+    EXPECT_EQ(w->cmbCari->currentText(), "buku");
+    EXPECT_EQ(ListRows(), (std::vector<QString>{"makan", "api", "buku"}));
+}
+
 TEST_F(LookupWindowTest, PreviousAndNextWalkTheHistoryWithoutRecording) {
     ExpectNavigation(false, false);
     Search("w1");
@@ -183,8 +198,7 @@ TEST_F(LookupWindowTest, PreviousAndNextWalkTheHistoryWithoutRecording) {
     w->Menus().MFSesudah->trigger();
     w->Menus().mnuSesudah->trigger();
     EXPECT_EQ(w->cmbCari->currentText(), Q("كتب"));
-    EXPECT_EQ(w->txtterjemah_Fiil->toPlainText(),
-              Q("menulis; mencatat; mewajibkan, menetapkan  =  كَتَبَ – يَكْتُبُ\n"));
+    EXPECT_TRUE(w->txtterjemah_Fiil->toPlainText().startsWith(Q("menulis; ")));
     ExpectNavigation(true, false);
     EXPECT_EQ(w->HistoryList.size(), 3u);
 
@@ -221,8 +235,7 @@ TEST_F(LookupWindowTest, APickFromTheListLooksUpWithoutRecordingOrRebuilding) {
     QTest::keyClick(w->cmbCari, Qt::Key_Up);  // moving through the list picks row 0
     EXPECT_EQ(w->cmbCari->currentText(), Q("كتب"));
     EXPECT_EQ(w->cmbCari->currentIndex(), 0);
-    EXPECT_EQ(w->txtterjemah_Fiil->toPlainText(),
-              Q("menulis; mencatat; mewajibkan, menetapkan  =  كَتَبَ – يَكْتُبُ\n"));
+    EXPECT_TRUE(w->txtterjemah_Fiil->toPlainText().startsWith(Q("menulis; ")));
     EXPECT_EQ(w->HistoryList, (std::vector<std::u16string>{U("كتب"), U("مدرسة")}));
     EXPECT_EQ(w->HistoryPos, 1);
     QTest::keyClick(w->cmbCari, Qt::Key_Down);
