@@ -59,6 +59,8 @@ SearchBox::SearchBox(QComboBox* box, const std::vector<std::u16string>& dictLine
     if (QLineEdit* edit = box_->lineEdit())
         QObject::disconnect(edit, &QLineEdit::editingFinished, box_, nullptr);
     connect(box_, &QComboBox::editTextChanged, this, &SearchBox::ApplyChange);
+    connect(box_, &QComboBox::editTextChanged, this, &SearchBox::AlignByDirection);
+    AlignByDirection();
     connect(box_, &QComboBox::activated, this, &SearchBox::Picked);
 }
 
@@ -86,6 +88,17 @@ void SearchBox::ApplyChange() {
     edit->setText(QString::fromStdU16String(cleaned.Text));
     edit->setCursorPosition(cleaned.Caret);
     changing_ = false;
+}
+
+void SearchBox::AlignByDirection() {
+    QLineEdit* edit = box_->lineEdit();
+    if (!edit) return;
+    // The box is right-to-left for Arabic; an Indonesian word starts at the left like any
+    // Latin text. An empty box waits on the right for Arabic.
+    const QString text = edit->text();
+    const bool latin = !text.isEmpty() && !text.isRightToLeft();
+    edit->setAlignment((latin ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute |
+                       Qt::AlignVCenter);
 }
 
 void SearchBox::FillHistoryCombo(const SearchHistory& history) {

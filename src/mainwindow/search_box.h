@@ -41,6 +41,8 @@ class SearchBox : public QObject {
 
     // The Change step run on the present text; the box's own changes run it already.
     void ApplyChange();
+    // Latin text sits at the left edge, Arabic (and an empty box) at the right.
+    void AlignByDirection();
 
     // Rebuilds the drop-down list from the history, except while the user picks from it.
     // Clearing the list empties the box's text too; callers that want it keep it aside.

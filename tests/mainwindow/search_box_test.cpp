@@ -139,6 +139,28 @@ TEST_F(SearchBoxTest, NoInlineCompletionFromTheHistory) {
     EXPECT_EQ(box->completer(), nullptr);
 }
 
+TEST_F(SearchBoxTest, TextSitsAtTheEdgeItsOwnDirectionStartsFrom) {
+    box->resize(300, 30);
+    QLineEdit* edit = box->lineEdit();
+    struct Case {
+        const char16_t* text;
+        Qt::Alignment side;
+    } cases[] = {{u"makan", Qt::AlignLeft},
+                 {u"كتاب", Qt::AlignRight},
+                 {u"", Qt::AlignRight},
+                 {u"7 hari", Qt::AlignLeft},
+                 {u"b?ku", Qt::AlignLeft}};
+    for (const auto& c : cases) {
+        search.SetText(QString::fromStdU16String(c.text));
+        EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, c.side | Qt::AlignAbsolute)
+            << QString::fromStdU16String(c.text).toStdString();
+    }
+    // Drawn, not just flagged: a Latin word starts near the left edge of the box.
+    search.SetText("makan");
+    edit->setCursorPosition(0);
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), edit->width() / 4);
+}
+
 TEST_F(SearchBoxTest, FillHistoryComboListsTheHistoryUnlessPicking) {
     SearchHistory h;
     h.RecordSearch(u"w1");
