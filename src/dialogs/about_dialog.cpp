@@ -174,6 +174,7 @@ void frmAbout::SendMail() {
 void ShowAbout(QWidget* owner, int indexUpperBound) {
     frmAbout about(owner);
     about.SetIndexCount(indexUpperBound);
+    about.setWindowModality(Qt::WindowModal);  // the tray menu stays usable
     about.exec();
 }
 

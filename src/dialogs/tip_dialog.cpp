@@ -136,6 +136,8 @@ QString frmTip::TipText() const {
 
 void ShowTipOfTheDay(QWidget* owner, const QString& dataDir) {
     frmTip tip(owner, dataDir);
+    // Modal to the main window only: the tray icon and its menu (Exit) keep working.
+    tip.setWindowModality(Qt::WindowModal);
     tip.exec();
 }
 

@@ -177,6 +177,7 @@ void frmMain::ConnectMenus() {
     connect(menus_.mnuSimpanKeFile, &QAction::triggered, this, &frmMain::mnuSimpanKeFile_Click);
     connect(menus_.mnuSalin, &QAction::triggered, this, &frmMain::mnuSalin_Click);
     connect(menus_.mnuHapalan, &QAction::triggered, this, &frmMain::mnuHapalan_Click);
+    connect(menus_.mnuPopUpOff, &QAction::triggered, this, &frmMain::SetWatcherDisabled);
     connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
     connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
     connect(menus_.mnuIndex, &QAction::triggered, this, &frmMain::mnuIndex_Click);
@@ -225,7 +226,14 @@ void frmMain::SetUpTrayIcon() {
 }
 
 void frmMain::mnuDisable_Click(bool checked) {
-    tmrClipboard->setEnabled(!checked);
+    SetWatcherDisabled(checked);
+}
+
+void frmMain::SetWatcherDisabled(bool disabled) {
+    // Checking an action by code does not trigger it, so the two items cannot loop.
+    menus_.mnuPopUpOff->setChecked(disabled);
+    if (NotifyIcon1) NotifyIcon1->mnuDisable()->setChecked(disabled);
+    tmrClipboard->setEnabled(!disabled);
 }
 
 void frmMain::tmrClipboard_Timer(const QString& text) {

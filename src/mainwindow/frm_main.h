@@ -100,6 +100,10 @@ class frmMain : public QMainWindow {
     void BringToFront();
     // The shut-down sequence run directly (the tray menu's Exit).
     void ShutDown();
+    // True once the shut-down has run (placement saved, other windows closed).
+    bool IsShutDown() const { return unloaded_; }
+    // Disable in the tray menu and in the Tool menu: one state, the watcher off when checked.
+    void SetWatcherDisabled(bool disabled);
 
     // The outer placement in twips, normal (not maximized or minimized) size and position.
     Placement CurrentPlacement() const;

@@ -54,6 +54,9 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
 
     m.mnuTool = AddMenu(bar, "mnuTool", "&Tool");
     m.mnuHapalan = AddItem(m.mnuTool, "mnuHapalan", "&Hapalan");
+    // Without a tray on the desktop this is the only way to switch the pop-up off.
+    m.mnuPopUpOff = AddItem(m.mnuTool, "mnuPopUpOff", "Matikan &Pop-Up Clipboard");
+    m.mnuPopUpOff->setCheckable(true);
     m.mnuTool->addSeparator();
     m.mnuOption = AddItem(m.mnuTool, "mnuOption", "&Option....", "PROP");
 

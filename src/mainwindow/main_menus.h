@@ -21,6 +21,7 @@ struct MainMenus {
 
     QMenu* mnuTool = nullptr;
     QAction* mnuHapalan = nullptr;
+    QAction* mnuPopUpOff = nullptr;  // the watcher switch, shared with the tray's Disable
     QAction* mnuOption = nullptr;
 
     QMenu* mnuHelp = nullptr;

@@ -223,6 +223,8 @@ void frmOptions::reject() {
 int ShowOptions(QWidget* owner, AppearanceSettings& settings, dictionary::SettingsStore& store,
                 std::string_view app) {
     frmOptions dialog(owner, settings, store, app);
+    // Modal to the main window only: the tray icon and its menu keep working.
+    dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
     return dialog.PressedButton();
 }

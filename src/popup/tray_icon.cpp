@@ -45,7 +45,8 @@ void TrayIcon::setTipText(const QString& text) {
 }
 
 void TrayIcon::showIcon() {
-    if (isTrayAvailable()) tray_->show();
+    // Asked for even without a tray: Qt puts the icon in as soon as a tray appears.
+    tray_->show();
 }
 
 void TrayIcon::showBalloon() {

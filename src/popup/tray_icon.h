@@ -1,6 +1,6 @@
 // The notification-area icon and its pop-up menu mnuPopUP ("D&isable", separator, "E&xit").
 // A right click opens the menu at the pointer; other clicks do nothing. Where the desktop has
-// no tray, the calls do nothing and the program runs without one.
+// no tray yet, the icon appears when one starts; until then the program runs without one.
 #pragma once
 
 #include <QIcon>

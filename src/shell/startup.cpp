@@ -81,9 +81,24 @@ StartupResult StartUp(StartupContext& context) {
     // anything else on.
     if (options::ShowTipsAtStartup(*context.Store, context.AppName) && hooks.ShowTip)
         hooks.ShowTip(window.get());
+    // Exit from the tray while the tip was open has already shut the program down.
+    if (window->IsShutDown()) return result;
     window->show();
     result.Window = std::move(window);
     return result;
+}
+
+void PendingActivation::Request() {
+    if (window_)
+        window_->BringToFront();
+    else
+        pending_ = true;
+}
+
+void PendingActivation::Attach(mainwindow::frmMain* window) {
+    window_ = window;
+    if (window_ && pending_) window_->BringToFront();
+    pending_ = false;
 }
 
 int Main(int argc, char** argv) {
@@ -98,10 +113,12 @@ int Main(int argc, char** argv) {
     const QString dataDir = QCoreApplication::applicationDirPath();
     StartupContext context{std::filesystem::path(dataDir.toStdU16String()), &store,
                            ExecutableAppName(), DefaultStartupHooks(dataDir), &messages};
+    PendingActivation activation;
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &app,
+                     [&activation] { activation.Request(); });
     StartupResult started = StartUp(context);
     if (!started.Window) return started.ExitCode;
-    QObject::connect(&instance, &SingleInstance::ActivationRequested, started.Window.get(),
-                     &mainwindow::frmMain::BringToFront);
+    activation.Attach(started.Window.get());
     return app.exec();
 }
 

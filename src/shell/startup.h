@@ -70,6 +70,18 @@ QString LoadFailureText(const dictionary::LoadError& error);
 // with 1, each after its message.
 StartupResult StartUp(StartupContext& context);
 
+// A later start may ask for the window while the splash or the tip is still up; the request
+// is kept until the window is there and then brings it forward once.
+class PendingActivation {
+  public:
+    void Request();
+    void Attach(mainwindow::frmMain* window);
+
+  private:
+    mainwindow::frmMain* window_ = nullptr;
+    bool pending_ = false;
+};
+
 // The program's entry point.
 int Main(int argc, char** argv);
 

@@ -298,6 +298,7 @@ TEST_F(FrmMainTest, MenusCarryEveryCaption) {
         {"mnuSalin", "&Salin"},
         {"mnuTool", "&Tool"},
         {"mnuHapalan", "&Hapalan"},
+        {"mnuPopUpOff", "Matikan &Pop-Up Clipboard"},
         {"", ""},
         {"mnuOption", "&Option...."},
         {"mnuHelp", "&Help"},

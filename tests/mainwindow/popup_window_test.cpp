@@ -85,6 +85,27 @@ TEST_F(PopupWindowTest, DisableInTheTrayMenuStopsTheWatcherUntilUnchecked) {
     EXPECT_EQ(w->cmbCari->currentText(), Q("قلم"));
 }
 
+// Without a tray the Tool menu is the switch's home; both items show one state.
+TEST_F(PopupWindowTest, TheToolMenuSwitchAndTheTrayDisableAreOneState) {
+    ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
+    QAction* tool = w->Menus().mnuPopUpOff;
+    QAction* tray = w->NotifyIcon1->mnuDisable();
+    ASSERT_TRUE(tool->isCheckable());
+    EXPECT_EQ(tool->text(), "Matikan &Pop-Up Clipboard");
+    tool->trigger();
+    EXPECT_TRUE(tool->isChecked());
+    EXPECT_TRUE(tray->isChecked());
+    Copy(Q("بيت"));
+    EXPECT_NE(w->cmbCari->currentText(), Q("بيت"));
+    tray->trigger();  // switched back on from the tray
+    EXPECT_FALSE(tool->isChecked());
+    EXPECT_EQ(w->cmbCari->currentText(), Q("بيت"));
+    tray->trigger();
+    EXPECT_TRUE(tool->isChecked());
+    tool->trigger();
+    EXPECT_FALSE(tray->isChecked());
+}
+
 TEST_F(PopupWindowTest, ExitInTheTrayMenuSavesThePlacementLikeTheCloseBox) {
     ASSERT_EQ(w->Form_Load(), dictionary::LoadOutcome::Loaded);
     w->show();

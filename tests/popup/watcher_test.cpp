@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 #include "popup/clipboard_watcher.h"
@@ -84,10 +85,16 @@ TEST(TrayIcon, RightButtonOpensTheMenuAndItsItemsSignal) {
     EXPECT_FALSE(disabled.at(1).at(0).toBool());
     tray.mnuExit()->trigger();
     EXPECT_EQ(exit.count(), 1);
-    // Without a tray on this desktop these do nothing and raise nothing.
+    // Without a tray on this desktop the icon is still asked for, so that it appears when a
+    // tray starts; the balloon waits for a visible icon.
     tray.setTipText("Tervolan v2.0");
     tray.showIcon();
+    auto* icon = tray.findChild<QSystemTrayIcon*>("NotifyIcon1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->toolTip(), "Tervolan v2.0");
+    EXPECT_TRUE(icon->isVisible());
     tray.showBalloon();
+    EXPECT_EQ(shown.count(), 1);
 }
 
 int main(int argc, char** argv) {

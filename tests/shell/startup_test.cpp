@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -13,6 +17,7 @@
 #include "mainwindow/result_pane.h"
 #include "mainwindow/staged_data.h"
 #include "mainwindow/status_panels.h"
+#include "popup/tray_icon.h"
 
 namespace tervolan::shell {
 namespace {
@@ -56,6 +61,46 @@ TEST_F(StartupTest, SplashThenTipThenTheWindow) {
     EXPECT_EQ(steps,
               (std::vector<std::string>{"splash", "close splash", "tip over hidden window"}));
     EXPECT_TRUE(messages.shown.empty());
+    r.Window->hide();
+}
+
+// Exit in the tray menu while the start-up tip is open: the normal shut-down runs (the
+// placement is saved, the tip closes) and no window is left to show.
+TEST_F(StartupTest, ExitFromTheTrayDuringTheTipEndsTheProgram) {
+    StartupContext context{dir.path(), &store, "tervolan", {}, &messages};
+    bool tipClosed = false;
+    context.Hooks.ShowTip = [&](QWidget* owner) {
+        auto* window = qobject_cast<mainwindow::frmMain*>(owner);
+        ASSERT_NE(window, nullptr);
+        QDialog tip(owner);
+        tip.setWindowModality(Qt::WindowModal);
+        QObject::connect(&tip, &QDialog::finished, [&] { tipClosed = true; });
+        QTimer::singleShot(0, window, [window] { window->NotifyIcon1->mnuExit()->trigger(); });
+        tip.exec();
+    };
+    StartupResult r = StartUp(context);
+    EXPECT_EQ(r.Window, nullptr);
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_TRUE(tipClosed);
+    // The shut-down saved the placement, as the close box would.
+    EXPECT_NE(store.GetSetting("frmMain", "Width", "Width", ""), "");
+    EXPECT_NE(store.GetSetting("frmMain", "Splitter", "Splitter", ""), "");
+}
+
+TEST_F(StartupTest, ASecondStartDuringTheSplashOrTipBringsTheWindowForwardOnceShown) {
+    StartupResult r = Run();
+    ASSERT_NE(r.Window, nullptr);
+    r.Window->showMinimized();
+    QCoreApplication::processEvents();
+    PendingActivation activation;
+    activation.Request();  // before the window is there: remembered
+    EXPECT_TRUE(r.Window->isMinimized());
+    activation.Attach(r.Window.get());
+    EXPECT_FALSE(r.Window->isMinimized());
+    r.Window->showMinimized();
+    QCoreApplication::processEvents();
+    activation.Request();  // afterwards: at once
+    EXPECT_FALSE(r.Window->isMinimized());
     r.Window->hide();
 }
 
