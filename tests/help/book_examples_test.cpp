@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/normalize.h"
@@ -159,6 +160,28 @@ TEST_F(ShippedVocabulary, IndonesianExamplesFindWhatThePagesSay) {
     EXPECT_EQ(Lookup("[z-a]"), all);
     EXPECT_EQ(Lookup("#"), all);
     EXPECT_NE(all.find("makan; memakan"), std::string::npos);
+}
+
+// Salin copies the selection of whichever pane has one and does not care what the clipboard
+// held (tests/mainwindow/memorization_list_test.cpp); no page and no tip may say otherwise.
+TEST(BookAndTips, DescribeSalinAsTheProgramDoesIt) {
+    const std::filesystem::path source(TERVOLAN_SOURCE_DIR);
+    std::vector<std::filesystem::path> files{source / "data" / "TIPOFDAY.TXT"};
+    for (const auto& e : std::filesystem::directory_iterator(source / "src/help/content"))
+        if (e.path().extension() == ".html") files.push_back(e.path());
+    const char* wrongClaims[] = {
+        "Hanya panel Fiil yang disalin",
+        "hanya menyalin\nteks terpilih di panel Fiil",
+        "Hanya teks terpilih di panel Fiil yang disalin",
+        "Salin hanya bekerja bila clipboard",
+        "diblok di panel Fiil ke clipboard",
+        "diblok di <b>panel Fiil</b> ke",
+    };
+    for (const auto& file : files) {
+        const std::string text = tervolan::testing::TempDataDir::ReadFile(file);
+        for (const char* claim : wrongClaims)
+            EXPECT_EQ(text.find(claim), std::string::npos) << file << ": " << claim;
+    }
 }
 
 }  // namespace
