@@ -2,10 +2,11 @@
 # End-to-end: the clipboard pop-up and the tray menu. The real program runs under its own
 # Xvfb with a window manager (openbox), a tray host (trayer) and an accessibility bus;
 # another process (xclip) copies text.
-#  1. the tray icon sits in the tray; the balloon is shown;
+#  1. started before any tray host, the icon comes into the tray once one starts;
 #  2. the window is minimized; copying an Arabic word restores it with the word looked up;
 #  3. an English word and a 30-character Arabic text change nothing;
-#  4. Disable in the tray menu stops the watcher; unchecking it takes the waiting text;
+#  4. Disable in the tray menu stops the watcher; unchecking it takes the waiting text; the
+#     Tool menu's switch does the same; a copied line keeps no line break;
 #  5. Exit in the tray menu saves the placement like the close box;
 #  6. figures: copy to window raised, and idle CPU with the watcher on.
 # Usage: popup_e2e.sh STAGE_DIR [OUTPUT_DIR] [IDLE_SECONDS]. Exit 77 (skipped) when a tool
@@ -51,8 +52,6 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_xvfb "$WORK"
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
-trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
-PIDS+=($!)
 "$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
 PIDS+=($!)
 sleep 0.8
@@ -70,9 +69,14 @@ status_text() { read_control 'SB.Panels(3)' | cut -f2; }
 visible() { xdotool search --onlyvisible --name '^Tervolan v2.0$' 2>/dev/null | grep -qx "$WIN"; }
 copy() { printf '%s' "$1" | xclip -selection clipboard; }
 
-# 1. The icon is embedded in the tray host.
-TRAY=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {found=1; next} found && /"tervolan"/ {print $1; exit}')
-[ -n "$TRAY" ] || fail "no tray icon in the tray host"
+# 1. No tray host yet; one starts after the program and the icon comes into it.
+tray_icon() { xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {found=1; next} found && /"tervolan"/ {print $1; exit}'; }
+trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+PIDS+=($!)
+TRAY=""
+for _ in $(seq 100); do TRAY=$(tray_icon); [ -n "$TRAY" ] && break; sleep 0.05; done
+[ -n "$TRAY" ] || fail "no tray icon after a tray host started later"
+echo "ok: tray host started after the program; the icon came into it"
 eval "$(xdotool getwindowgeometry --shell "$TRAY")"
 TRAY_X=$((X + WIDTH / 2)) TRAY_Y=$((Y + HEIGHT / 2))
 echo "tray icon $TRAY at $TRAY_X,$TRAY_Y"
@@ -120,6 +124,32 @@ tray_menu i
 sleep 0.4
 [ "$(search_text)" = 'بيت' ] || fail "enabling the watcher again did not take the waiting text"
 echo "disable / enable from the tray menu: ok"
+
+# The Tool menu's switch is the same switch.
+tool_switch() {
+  xdotool windowactivate --sync "$WIN" 2>/dev/null
+  sleep 0.3
+  xdotool key alt+t
+  sleep 0.4
+  xdotool key p
+  sleep 0.4
+}
+tool_switch
+copy 'قلم'
+sleep 0.5
+[ "$(search_text)" = 'بيت' ] || fail "the watcher still looks up after the Tool menu switch"
+tool_switch
+sleep 0.4
+[ "$(search_text)" = 'قلم' ] || fail "the Tool menu switch did not turn the watcher back on"
+echo "the Tool menu switch: ok"
+
+# A word copied with its line break is looked up without it.
+printf 'مسجد\n' | xclip -selection clipboard
+sleep 0.6
+[ "$(search_text)" = 'مسجد' ] || fail "a copied line gave '$(search_text)'"
+STATUS=$(status_text)
+[[ "$STATUS" =~ ^[1-9][0-9]*\ mufrodat: ]] || fail "the copied line found nothing: $STATUS"
+echo "copied line with its break: $STATUS"
 
 # 6. Idle CPU with the watcher on (ticks only on change notifications).
 CLK=$(getconf CLK_TCK)
