@@ -336,8 +336,21 @@ TEST_F(FrmMainTest, OptionsAndAboutOpenThroughTheirHooks) {
     w->Menus().mnuAboutNuravel->trigger();
     EXPECT_EQ(options, 2);
     EXPECT_EQ(about, 1);
+    // Unset hooks: the commands do nothing, the old hooks are not called and no window opens.
     w->SetHooks({});
-    w->Menus().mnuOption->trigger();  // unset: nothing happens
+    const auto visibleWindows = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) n += top->isVisible();
+        return n;
+    };
+    const int before = visibleWindows();
+    w->Menus().mnuOption->trigger();
+    w->Toolbar1->Button("Properties")->trigger();
+    w->Menus().mnuAboutNuravel->trigger();
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(about, 1);
+    EXPECT_EQ(visibleWindows(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(FrmMainTest, ControlsCarryTheirGivenNames) {
