@@ -3,10 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/index_guard.h"
 #include "dictionary/settings_store.h"
 #include "lookup/affix_rules.h"
 #include "lookup/find_entries.h"
@@ -130,8 +133,20 @@ void BM_Rebuild(benchmark::State& state) {
     }
 }
 
+// The guard's hash runs over the whole vocabulary at every start.
+void BM_GuardHash(benchmark::State& state) {
+    Loaded& l = Data(1);
+    std::ifstream in(l.dir / "mufrodat.txt", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string vocabulary = bytes.str();
+    for (auto _ : state) benchmark::DoNotOptimize(dictionary::ContentHash(vocabulary));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * vocabulary.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_GuardHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArabicMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArabicMissPlainScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndonesianScan)->Unit(benchmark::kMillisecond);
