@@ -295,7 +295,16 @@ std::string FormatVocabulary(const std::vector<TsvEntry>& entries) {
     return out;
 }
 
-std::vector<Problem> CheckDataFiles(const fs::path& dir) {
+std::string FormatRoots(const std::vector<TsvEntry>& entries) {
+    std::string out;
+    for (const TsvEntry& e : entries) {
+        out += EncodeCp1256(e.root);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<Problem> CheckDataFiles(const fs::path& dir, CheckSummary* summary) {
     std::vector<Problem> problems;
     Dictionary d(dir);
     auto loadStep = [&](auto&& step) {
@@ -364,7 +373,7 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
             if (reader.FieldLine() != line)
                 problems.push_back({vocab, line, "a record spans more than one line"});
             auto kind = ParseKind(fields[0]);
-            if (!kind) problems.push_back({vocab, line, "kind is outside 0 to 255"});
+            if (!kind || *kind > 9) problems.push_back({vocab, line, "kind is outside 0 to 9"});
             entries.push_back({kind ? *kind : 300, std::move(fields[1]), std::move(fields[2]),
                                std::move(fields[3]), vocab, line});
         }
@@ -372,6 +381,16 @@ std::vector<Problem> CheckDataFiles(const fs::path& dir) {
             problems.push_back({vocab, 0, "lines end in LF only; the format asks for CR LF", true});
         records = entries.size();
         CheckEntries(entries, alphabet, problems, vocab);
+        size_t forms = 0;
+        for (const TsvEntry& e : entries)
+            for (std::u16string_view f : Split(e.forms, u' ')) forms += !f.empty();
+        if (summary) *summary = {records, forms};
+        if (forms > kFormsWarningLimit)
+            problems.push_back({vocab, 0,
+                                std::to_string(forms) + " index forms: above " +
+                                    std::to_string(kFormsWarningLimit) +
+                                    " of the 110001 the index can hold",
+                                true});
     }
     // The stored index, when present, must point inside the vocabulary.
     std::error_code ec;

@@ -17,8 +17,18 @@ struct Problem {
     std::string Format() const;  // "mufrodat.txt:12: empty meaning"
 };
 
-// Everything wrong with Dict.txt, Abjad.txt, mufrodat.txt and inex.txt in dir.
-std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir);
+// The size of a checked vocabulary: records and the index forms they list.
+struct CheckSummary {
+    size_t records = 0;
+    size_t forms = 0;
+};
+// Above this many forms check warns: the index holds 110,001 and the vocabulary grows.
+inline constexpr size_t kFormsWarningLimit = 100000;
+
+// Everything wrong with Dict.txt, Abjad.txt, mufrodat.txt and inex.txt in dir; the sizes go
+// to `summary` when given.
+std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir,
+                                    CheckSummary* summary = nullptr);
 
 // One entry of a vocabulary source: kind TAB meaning TAB headword TAB forms [TAB root].
 // root: radicals separated by spaces ("ك ت ب"), "-" for words without one, empty when the
@@ -42,6 +52,9 @@ void CheckEntries(const std::vector<TsvEntry>& entries, const std::vector<std::u
 
 // mufrodat.txt bytes: Windows-1256, CR LF, every text field quoted.
 std::string FormatVocabulary(const std::vector<TsvEntry>& entries);
+// Akar.txt bytes for the same entries: one root a line in the same order, Windows-1256,
+// CR LF; an entry without a root column gives an empty line.
+std::string FormatRoots(const std::vector<TsvEntry>& entries);
 
 // UTF-8 <-> UTF-16 for the tool boundary; invalid UTF-8 becomes U+FFFD.
 std::u16string FromUtf8(std::string_view s, bool* valid = nullptr);

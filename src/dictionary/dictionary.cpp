@@ -132,6 +132,35 @@ bool Dictionary::LoadVocabularyBytes(std::string_view bytes, bool buildIndex) {
     return result;
 }
 
+void Dictionary::LoadRoots() {
+    RootList.clear();
+    const std::filesystem::path path = FilePath(kRootsFile);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    std::u16string text;
+    try {
+        text = DecodeCp1256(ReadFileBytes(path, std::string(kRootsFile)));
+    } catch (const LoadError&) {
+        return;  // roots are an extra: an unreadable file leaves the dictionary without them
+    }
+    // One line per record; an empty line is a record whose root is not known.
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(u'\n', start);
+        if (end == std::u16string::npos) end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == u'\r') --stop;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    const size_t records = EntryList.empty() ? 0 : EntryList.size() - 1;
+    // A file written for another vocabulary would give words the wrong roots.
+    if (lines.size() != records) return;
+    lines.emplace_back();  // matches EntryList's closing empty element
+    RootList = std::move(lines);
+}
+
 void Dictionary::AddIndexForms(std::u16string_view forms, std::int32_t row) {
     if (forms.empty()) return;
     if (IndexList.size() < static_cast<size_t>(kMaxPosition) + 1)
@@ -302,7 +331,9 @@ LoadOutcome LoadAtStartup(Dictionary& dict) {
     std::error_code ec;
     const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
                              dict.GuardMatches(dict.SourceGuardFor(vocabulary));
-    if (dict.LoadVocabularyBytes(vocabulary, !indexUsable)) {
+    const bool build = dict.LoadVocabularyBytes(vocabulary, !indexUsable);
+    dict.LoadRoots();
+    if (build) {
         try {
             dict.ReindexDatabase();
             return LoadOutcome::Rebuilt;
@@ -330,6 +361,7 @@ bool LoadReadOnly(Dictionary& dict) {
     const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
                              dict.GuardMatches(dict.SourceGuardFor(vocabulary));
     bool built = dict.LoadVocabularyBytes(vocabulary, !indexUsable);
+    dict.LoadRoots();
     if (indexUsable) {
         dict.LoadStoredIndex();
         dict.BeriIndex(false);

@@ -21,6 +21,10 @@ struct IndexEntry {
     bool operator==(const IndexEntry&) const = default;
 };
 
+// Beside mufrodat.txt: the root of each vocabulary record, one line per record in the same
+// order ("ك ت ب", "-" for a word without one), Windows-1256 with CR LF.
+inline constexpr std::string_view kRootsFile = "Akar.txt";
+
 class Dictionary {
   public:
     static constexpr std::int32_t kMaxPosition = 110000;  // EntryList and IndexList capacity - 1
@@ -51,6 +55,10 @@ class Dictionary {
     // The same over bytes already read from mufrodat.txt.
     bool LoadVocabularyBytes(std::string_view bytes, bool buildIndex);
     void AddIndexForms(std::u16string_view forms, std::int32_t row);
+    // Fills RootList from Akar.txt when the file is there and has one line per record of the
+    // loaded vocabulary; otherwise RootList stays empty and the program does without roots.
+    void LoadRoots();
+    bool HasRoots() const { return !RootList.empty(); }
 
     // The entries of IndexList in stored order: grouped by AlphabetList slot, vocabulary
     // order within a group; empty keys and keys of no slot's letter left out.
@@ -84,6 +92,7 @@ class Dictionary {
     std::int32_t IndexUpperBound() const { return static_cast<std::int32_t>(IndexList.size()) - 1; }
 
     std::vector<std::u16string> EntryList;
+    std::vector<std::u16string> RootList;  // RootList[r] belongs to EntryList[r]; may be empty
     std::vector<std::u16string> DictLines;
     std::array<std::u16string, kAlphabetSlots> AlphabetList;
     std::vector<IndexEntry> IndexList;

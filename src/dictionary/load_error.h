@@ -1,5 +1,5 @@
 // The one exception type of start-up: which file, which line, what was wrong.
-// what() reads "mufrodat.txt:12: kind 300 is outside 0 to 255".
+// what() reads "mufrodat.txt:12: kind 300 is outside 0 to 9 (0 for non-verbs, 1 for verbs)".
 #pragma once
 
 #include <stdexcept>

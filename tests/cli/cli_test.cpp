@@ -117,6 +117,10 @@ TEST(Cli, ShippedDataPassesCheck) {
     EXPECT_TRUE(out.Read("mufrodat.txt") ==
                 TempDataDir::ReadFile(std::string(TERVOLAN_STAGE) + "/mufrodat.txt"))
         << "the staged vocabulary is out of date or left entries out";
+    EXPECT_TRUE(out.Read("Akar.txt") ==
+                TempDataDir::ReadFile(std::string(TERVOLAN_STAGE) + "/Akar.txt"))
+        << "the staged roots are out of date";
     r = Cli(std::string("check --data ") + TERVOLAN_STAGE);
     EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(" index forms (the index holds 110001)"), std::string::npos) << r.out;
 }

@@ -31,7 +31,7 @@ TEST(CheckDataFiles, ReportsEachProblemWithFileAndLine) {
                                   Record(0, "rumah", "بَيْتٌ", "دار") +  // headword not a form
                                   Record(1, "menulis", "كَتَبَ – يَكْتُبُ", "كتب يكتب") +  // duplicate
                                   Record(0, "tangan", "يَدٌ", "يد  ايد") +            // double space
-                                  Record(0, "a = b", "يَدٌ", "يد"));                   // "=" in meaning
+                                  Record(0, "a = b", "يَدٌ", "يد"));  // "=" in meaning
     dir.Write("inex.txt", "\"كتب\",0\r\n\"كتب\",99\r\n");
     auto ps = CheckDataFiles(dir.path());
     EXPECT_TRUE(Has(ps, "Dict.txt", 2, "wildcard"));
@@ -79,14 +79,14 @@ TEST(Tsv, ReadsSourcesAndWritesQuotedCp1256WithCrLf) {
 
 TEST(Tsv, ReadsTheRootColumnAndChecksIt) {
     TempDataDir dir;
-    dir.WriteBytes("r.tsv",  // sources are UTF-8
-              "1\tmenulis\tكَتَبَ – يَكْتُبُ – كِتَابَةً\tكتب يكتب\tك ت ب\n"  // masdar not a form
-              "0\tdan\tوَ\tو\t-\n"
-              "0\tbuku\tكِتَابٌ ج كُتُبٌ\tكتاب\tك ت ب\n"      // plural missing
-              "0\trumah\tبَيْتٌ\tبيت\tب ي ت ا ب\n"           // five letters
-              "0\tpintu\tبَابٌ\tباب\tب  و ب\n"               // double space
-              "0\tjalan\tطَرِيقٌ\tطريق\tt r q\n"             // not Arabic
-              "0\tlama\tقَدِيمٌ\tقديم\n");                      // no root yet
+    dir.WriteBytes("r.tsv",                                             // sources are UTF-8
+                   "1\tmenulis\tكَتَبَ – يَكْتُبُ – كِتَابَةً\tكتب يكتب\tك ت ب\n"  // masdar not a form
+                   "0\tdan\tوَ\tو\t-\n"
+                   "0\tbuku\tكِتَابٌ ج كُتُبٌ\tكتاب\tك ت ب\n"  // plural missing
+                   "0\trumah\tبَيْتٌ\tبيت\tب ي ت ا ب\n"     // five letters
+                   "0\tpintu\tبَابٌ\tباب\tب  و ب\n"        // double space
+                   "0\tjalan\tطَرِيقٌ\tطريق\tt r q\n"       // not Arabic
+                   "0\tlama\tقَدِيمٌ\tقديم\n");             // no root yet
     std::vector<Problem> ps;
     auto entries = ReadTsv(dir.path() / "r.tsv", ps);
     ASSERT_EQ(entries.size(), 7u);
@@ -96,6 +96,31 @@ TEST(Tsv, ReadsTheRootColumnAndChecksIt) {
     for (long line : {1L, 2L, 7L}) EXPECT_FALSE(Has(ps, "r.tsv", line, "")) << line;
     EXPECT_TRUE(Has(ps, "r.tsv", 3, "not among the index forms"));
     for (long line : {4L, 5L, 6L}) EXPECT_TRUE(Has(ps, "r.tsv", line, "root must be")) << line;
+    // Akar.txt: line for line with mufrodat.txt, an empty line where no root is given.
+    const std::vector<TsvEntry> three{entries[0], entries[1], entries[6]};
+    EXPECT_EQ(FormatRoots(three), EncodeCp1256(U("ك ت ب\r\n-\r\n\r\n")));
+}
+
+TEST(CheckDataFiles, CountsTheIndexFormsAndWarnsWhenTheIndexFillsUp) {
+    const std::u16string letters = U("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+    for (size_t forms : {100000u, 100001u}) {
+        std::u16string list;
+        for (size_t i = 0; i < forms; ++i) {
+            if (i) list += u' ';
+            for (size_t n = i, k = 0; k < 4; ++k, n /= letters.size()) list += letters[n % 28];
+        }
+        TempDataDir dir;
+        dir.WriteAlphabet();
+        dir.Write("Dict.txt", "");
+        dir.WriteBytes("mufrodat.txt", "0,\"banyak\",\"" + EncodeCp1256(list.substr(0, 4)) +
+                                           "\",\"" + EncodeCp1256(list) + "\"\r\n");
+        CheckSummary summary;
+        auto ps = CheckDataFiles(dir.path(), &summary);
+        EXPECT_EQ(summary.records, 1u);
+        EXPECT_EQ(summary.forms, forms);
+        const bool warned = Has(ps, "mufrodat.txt", 0, "index forms: above 100000");
+        EXPECT_EQ(warned, forms > 100000) << forms;
+    }
 }
 
 TEST(Utf8, RoundTripsAndReplacesInvalidBytes) {

@@ -126,6 +126,33 @@ TEST(LoadAlphabetList, FillsSlotsAndRefusesA29thLine) {
     }
 }
 
+TEST(LoadRoots, ReadsAkarTxtOnlyWhenItMatchesTheVocabulary) {
+    const struct {
+        const char* name;
+        const char* roots;  // nullptr: no file
+        std::vector<std::u16string> expected;
+    } cases[] = {
+        {"one line per record", "ك ت ب\r\n-\r\n", {U("ك ت ب"), U("-"), u""}},
+        {"no final line end", "ك ت ب\r\n-", {U("ك ت ب"), U("-"), u""}},
+        {"a record without a root", "\r\n-\r\n", {u"", U("-"), u""}},
+        {"no file: without roots", nullptr, {}},
+        {"a line too many: another vocabulary's", "ك ت ب\r\n-\r\nق و ل\r\n", {}},
+        {"a line too few", "ك ت ب\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        TempDataDir dir;
+        dir.WriteAlphabet();
+        dir.Write("Dict.txt", "");
+        dir.Write("mufrodat.txt", Record(1, "menulis", "كَتَبَ", "كتب") + Record(0, "dan", "وَ", "و"));
+        if (c.roots) dir.Write("Akar.txt", c.roots);
+        Dictionary d(dir.path());
+        LoadReadOnly(d);
+        EXPECT_EQ(d.RootList, c.expected) << c.name;
+        EXPECT_EQ(d.HasRoots(), !c.expected.empty()) << c.name;
+        EXPECT_EQ(d.EntryList.size(), 3u) << c.name;  // the vocabulary loads either way
+    }
+}
+
 TEST(LoadDictLines, KeepsEveryLineIncludingAnEmptyOne) {
     TempDataDir dir;
     // Names are matched without regard to case; blank lines at the end are not entries.

@@ -164,12 +164,15 @@ int Reindex(const fs::path& dir) {
 }
 
 int Check(const fs::path& dir) {
-    auto problems = dictionary::CheckDataFiles(dir);
+    dictionary::CheckSummary summary;
+    auto problems = dictionary::CheckDataFiles(dir, &summary);
     int errors = 0;
     for (const auto& p : problems) {
         std::cout << p.Format() << '\n';
         if (!p.warning) ++errors;
     }
+    std::cout << summary.records << " records, " << summary.forms
+              << " index forms (the index holds 110001)\n";
     if (errors == 0) std::cout << "ok: no problems in " << dir.string() << '\n';
     return errors ? kExitProblems : 0;
 }
@@ -232,7 +235,12 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
     }
     dictionary::WriteFileAtomically(out, out.filename().string(),
                                     dictionary::FormatVocabulary(entries));
-    std::cout << "wrote " << entries.size() << " entries to " << out.string() << '\n';
+    // The roots travel beside the vocabulary, line for line, so mufrodat.txt keeps its format.
+    const fs::path roots = out.parent_path() / dictionary::kRootsFile;
+    dictionary::WriteFileAtomically(roots, std::string(dictionary::kRootsFile),
+                                    dictionary::FormatRoots(entries));
+    std::cout << "wrote " << entries.size() << " entries to " << out.string()
+              << " and their roots to " << roots.string() << '\n';
     return 0;
 }
 
