@@ -84,6 +84,28 @@ void BM_ArabicMiss(benchmark::State& state) {
     }
 }
 
+// Misses that match every proclitic and enclitic run the second look can peel: the most
+// splits it ever tries.
+void BM_ArabicMissStackedClitics(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    const std::u16string
+        words
+            [] =
+                {
+                    u"\u0627\u0641\u0628\u062B\u0638\u063A\u0636\u0646\u0643\u0645\u0648\u0647"
+                    u"\u0627",  // افبثظغضنكموها
+                    u"\u0648\u0644\u062B\u0638\u063A\u0636\u0646\u0647\u0645\u0627",  // ولثظغضنهما
+                    u"\u0641\u0633\u062B\u0638\u063A\u0636\u062A\u0645\u0648\u0647\u0627",  // فسثظغضتموها
+                };
+    for (const auto& w : words)
+        if (lookup::FindEntries(*l.dict, w).MatchCount != 0) state.SkipWithError("not a miss");
+    size_t i = 0;
+    for (auto _ : state) {
+        auto r = lookup::FindEntries(*l.dict, words[i++ % 3]);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 void BM_ArabicMissPlainScan(benchmark::State& state) {
     Loaded& l = Data(static_cast<int>(state.range(0)));
     size_t i = 0;
@@ -148,6 +170,7 @@ void BM_GuardHash(benchmark::State& state) {
 
 BENCHMARK(BM_GuardHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArabicMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArabicMissStackedClitics)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArabicMissPlainScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndonesianScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndonesianPlainSubstring)->Unit(benchmark::kMillisecond);

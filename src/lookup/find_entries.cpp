@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "affix_rules.h"
+#include "clitic_analysis.h"
 #include "dictionary/cp1256.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/normalize.h"
@@ -73,7 +74,10 @@ LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text) {
     LookupResult r;
     std::u16string SearchWord = dict::StripHarakat(dict::TrimSpaces(text));
     r.IsArabicQuery = IsArabicQueryWord(SearchWord);
-    FindDictionaryForm(d, SearchWord);
+    if (FindDictionaryForm(d, SearchWord) < 0 && r.IsArabicQuery && !SearchWord.empty()) {
+        // Nothing for one affix: stacked clitics may still hide a listed word.
+        if (auto peeled = PeelClitics(d, SearchWord)) SearchWord = std::move(*peeled);
+    }
     MatchCollector matches(r);
     const auto entryCount = static_cast<std::int64_t>(d.EntryList.size());
     if (r.IsArabicQuery) {

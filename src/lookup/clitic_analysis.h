@@ -1,0 +1,25 @@
+// A second look at an Arabic word the affix cascade could not place: words in running text
+// stack clitics the cascade's one rule cannot peel (وبكتبهم، فأسقيناكموه، ولنبلونكم).
+// Splits off up to two proclitics (و ف, then ب ك ل س, or the question أ), the verb's
+// emphatic ن and one object or possessive pronoun, and tries each stem as an index key and
+// then through the cascade. PeelClitics(dict, u"وبكتبهم") → u"كتب" when كتب is a key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tervolan::dictionary {
+class Dictionary;
+}
+
+namespace tervolan::lookup {
+
+// word: marks removed and أ إ آ written ا, as the cascade receives it. Returns the index
+// key found for the first split (fewest pieces first, then the longest pieces) whose stem is
+// a key as it stands; failing that, the first whose stem the cascade reduces to a key;
+// otherwise nothing.
+std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
+                                          std::u16string_view word);
+
+}  // namespace tervolan::lookup
