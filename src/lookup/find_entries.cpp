@@ -1,5 +1,6 @@
 #include "find_entries.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,87 @@ class MatchCollector {
     std::vector<const std::u16string*> stored_;
 };
 
+bool IsWordChar(char16_t c) {
+    // Letters (Latin or not), digits, and the apostrophe and hyphen of Sya'ban and ke-1.
+    if (c == u'\'' || c == u'-') return true;
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    return c != 0x060C && c != 0x061B && c != 0x061F && c != 0x2013 && c != 0x00A0;
+}
+
+std::u16string_view MeaningOf(std::u16string_view entry) {
+    const size_t first = entry.find(u'\t');
+    if (first == std::u16string_view::npos) return {};
+    const size_t second = entry.find(u'\t', first + 1);
+    return entry.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
+                                                                       : second - first - 1);
+}
+
+bool HasWildcard(std::u16string_view s) {
+    return s.find_first_of(u"*?#[") != std::u16string_view::npos;
+}
+
+// Whether the text is one whole sense of the meaning ("ilmu" in "ilmu; pengetahuan"), with
+// a sense's parenthesised remarks left aside ("(nahwu) fa'il").
+bool IsWholeSense(std::u16string_view meaning, std::u16string_view text) {
+    std::u16string sense;
+    int depth = 0;
+    auto matches = [&] {
+        const size_t first = sense.find_first_not_of(u' ');
+        const size_t last = sense.find_last_not_of(u' ');
+        return first != std::u16string::npos &&
+               std::u16string_view(sense).substr(first, last - first + 1) == text;
+    };
+    for (char16_t c : meaning) {
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = depth > 0 ? depth - 1 : 0;
+        } else if (depth == 0 && (c == u';' || c == u',')) {
+            if (matches()) return true;
+            sense.clear();
+        } else if (depth == 0) {
+            sense += c;
+        }
+    }
+    return matches();
+}
+
 }  // namespace
+
+int MatchRank(std::u16string_view entry, std::u16string_view searchWord) {
+    const std::u16string_view meaning = MeaningOf(entry);
+    if (searchWord.empty()) return 3;
+    int best = 3;
+    if (!HasWildcard(searchWord)) {
+        if (IsWholeSense(meaning, searchWord)) return 0;
+        for (size_t at = meaning.find(searchWord); at != std::u16string_view::npos;
+             at = meaning.find(searchWord, at + 1)) {
+            const bool startsWord = at == 0 || !IsWordChar(meaning[at - 1]);
+            const size_t end = at + searchWord.size();
+            const bool endsWord = end == meaning.size() || !IsWordChar(meaning[end]);
+            if (startsWord && endsWord) return 1;
+            if (startsWord) best = 2;
+        }
+        return best;
+    }
+    // A pattern is weighed word by word: a word it matches whole, or one it begins.
+    const WildcardPattern whole(searchWord);
+    const WildcardPattern start(std::u16string(searchWord) + u"*");
+    if (!whole.IsValid()) return 3;
+    for (size_t i = 0; i < meaning.size();) {
+        while (i < meaning.size() && !IsWordChar(meaning[i])) ++i;
+        size_t j = i;
+        while (j < meaning.size() && IsWordChar(meaning[j])) ++j;
+        if (j > i) {
+            const std::u16string_view word = meaning.substr(i, j - i);
+            if (whole.Matches(word)) return 1;
+            if (best > 2 && start.Matches(word)) best = 2;
+        }
+        i = j;
+    }
+    return best;
+}
 
 bool IsArabicQueryWord(std::u16string_view searchWord) {
     return searchWord.empty() || dict::Cp1256Code(searchWord[0]) > 193;
@@ -70,7 +151,7 @@ std::u16string MakePaneLine(std::u16string_view entry) {
     return line;
 }
 
-LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text) {
+LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text, ResultOrder order) {
     LookupResult r;
     std::u16string SearchWord = dict::StripHarakat(dict::TrimSpaces(text));
     r.IsArabicQuery = IsArabicQueryWord(SearchWord);
@@ -91,8 +172,21 @@ LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text) {
         });
     } else {
         WildcardPattern pattern(u"*" + SearchWord + u"*");
-        for (const std::u16string& entry : d.EntryList)
-            if (pattern.Matches(entry)) matches.Append(entry);
+        // A pattern of wildcards alone ("#", "*") has no word to weigh lines by.
+        const bool hasLetter = std::any_of(SearchWord.begin(), SearchWord.end(), [](char16_t c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0x80;
+        });
+        if (order == ResultOrder::Vocabulary || !pattern.IsValid() || !hasLetter) {
+            for (const std::u16string& entry : d.EntryList)
+                if (pattern.Matches(entry)) matches.Append(entry);
+        } else {
+            // Ranked over every match, so the best lines are among the 3001 shown.
+            std::vector<const std::u16string*> groups[4];
+            for (const std::u16string& entry : d.EntryList)
+                if (pattern.Matches(entry)) groups[MatchRank(entry, SearchWord)].push_back(&entry);
+            for (const auto& group : groups)
+                for (const std::u16string* entry : group) matches.Append(*entry);
+        }
     }
     for (const std::u16string* entry : matches.Stored()) {
         if (entry->empty()) continue;  // indistinguishable from an empty slot

@@ -29,7 +29,19 @@ struct LookupResult {
     bool IsArabicQuery = false;
 };
 
-LookupResult FindEntries(const dictionary::Dictionary& dict, std::u16string_view text);
+// How Indonesian results are ordered. Match: lines where the searched text is a whole sense
+// of the meaning first, then where it stands as a whole word, then where it starts a word,
+// then the rest, each group in vocabulary order. Vocabulary: vocabulary order only. Arabic
+// results keep their order.
+enum class ResultOrder { Match, Vocabulary };
+
+LookupResult FindEntries(const dictionary::Dictionary& dict, std::u16string_view text,
+                         ResultOrder order = ResultOrder::Match);
+
+// 0: the searched text is a whole sense of the entry's meaning (parenthesised remarks left
+// aside); 1: it stands as a whole word; 2: it starts a word; 3: anywhere else.
+// MatchRank(u"0\tilmu; pengetahuan\tعِلْمٌ", u"ilmu") == 0; for "mendalami (ilmu)" it is 1.
+int MatchRank(std::u16string_view entry, std::u16string_view searchWord);
 
 // Whether a normalized search word takes the Arabic road: its first character's
 // Windows-1256 code is above 193; an empty word counts as Arabic.

@@ -136,3 +136,49 @@ TEST(FindEntries, SkipsRowsOutsideTheVocabulary) {
     EXPECT_EQ(r.MatchCount, 1);
     EXPECT_EQ(U8(r.IsimText), "buku  =  كِتَابٌ\r\n");
 }
+
+TEST(MatchRank, WholeSenseThenWholeWordThenWordStartThenAnywhere) {
+    const struct {
+        const char* meaning;
+        const char* searched;
+        int rank;
+    } cases[] = {
+        {"ilmu; pengetahuan", "ilmu", 0},
+        {"pengetahuan, ilmu", "ilmu", 0},
+        {"(nahwu) ilmu; tata bahasa", "ilmu", 0},  // a sense's remark is left aside
+        {"mengambil (cahaya, ilmu)", "ilmu", 1},   // inside a remark: a whole word only
+        {"mendalami ilmu", "ilmu", 1},
+        {"ilmuwan; sarjana", "ilmu", 2},
+        {"berilmu", "ilmu", 3},
+        {"rumah sakit", "rumah sakit", 0},
+        {"rumah sakit jiwa", "rumah sakit", 1},
+        {"Sya'ban (bulan ke-8)", "Sya'ban", 0},
+        {"bulan Sya'ban", "Sya'ban", 1},  // the apostrophe belongs to the word
+        {"membeku", "b?ku", 3},           // patterns are weighed word by word
+        {"buku; kitab", "b?ku", 1},
+        {"bukuan", "b?ku", 2},
+    };
+    for (const auto& c : cases) {
+        const std::u16string entry = u"0\t" + U(c.meaning) + u"\t" + U("كَلِمَةٌ");
+        EXPECT_EQ(MatchRank(entry, U(c.searched)), c.rank) << c.meaning << " / " << c.searched;
+    }
+}
+
+TEST(FindEntries, IndonesianResultsPutTheBestLinesFirstUnlessAskedForVocabularyOrder) {
+    LoadedDictionary ld(
+        {Record(0, "berilmu", "عَالِمٌ", "عالم"), Record(0, "mendalami (ilmu)", "تَبَحُّرٌ", "تبحر"),
+         Record(0, "ilmuwan", "عَالِمٌ", "عالم"), Record(0, "ilmu; pengetahuan", "عِلْمٌ", "علم"),
+         Record(1, "mengajarkan ilmu", "عَلَّمَ", "علم")});
+    LookupResult ranked = FindEntries(ld.dict, u"ilmu");
+    EXPECT_EQ(U8(ranked.IsimText),
+              "ilmu; pengetahuan  =  عِلْمٌ\r\nmendalami (ilmu)  =  تَبَحُّرٌ\r\n"
+              "ilmuwan  =  عَالِمٌ\r\nberilmu  =  عَالِمٌ\r\n");
+    LookupResult plain = FindEntries(ld.dict, u"ilmu", ResultOrder::Vocabulary);
+    EXPECT_EQ(U8(plain.IsimText),
+              "berilmu  =  عَالِمٌ\r\nmendalami (ilmu)  =  تَبَحُّرٌ\r\n"
+              "ilmuwan  =  عَالِمٌ\r\nilmu; pengetahuan  =  عِلْمٌ\r\n");
+    // The counts are the same either way.
+    EXPECT_EQ(ranked.MatchCount, plain.MatchCount);
+    EXPECT_EQ(ranked.IsimCount, plain.IsimCount);
+    EXPECT_EQ(ranked.FiilText, plain.FiilText);
+}
