@@ -27,6 +27,7 @@
 #include "memorization_list.h"
 #include "options/appearance_settings.h"
 #include "options/system_colors.h"
+#include "options/tips_setting.h"
 #include "pane_events.h"
 #include "pane_formatting.h"
 #include "popup/clipboard_watcher.h"
@@ -326,7 +327,11 @@ void frmMain::cmbCari_Click() {
 void frmMain::LookupWord() {
     txtterjemah_Fiil->clear();
     txtTerjemah_Isim->clear();
-    ShowLookupResult(RunLookup(History, dict_, searchBox_->Text().toStdU16String()).Result);
+    // Read at each lookup, so a change in Options applies to the next search.
+    const lookup::ResultOrder order = options::ReadRankResults(store_, appName_)
+                                          ? lookup::ResultOrder::Match
+                                          : lookup::ResultOrder::Vocabulary;
+    ShowLookupResult(RunLookup(History, dict_, searchBox_->Text().toStdU16String(), order).Result);
 }
 
 void frmMain::HistoryPrevious() {

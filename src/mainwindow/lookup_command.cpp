@@ -10,10 +10,10 @@ std::int16_t ViewModeFor(bool verbSeen, bool nonVerbSeen) {
 }
 
 LookupOutcome RunLookup(SearchHistory& history, const dictionary::Dictionary& dict,
-                        std::u16string_view searchText) {
+                        std::u16string_view searchText, lookup::ResultOrder order) {
     LookupOutcome out;
     out.Recorded = history.RecordSearch(searchText);
-    out.Result = lookup::FindEntries(dict, searchText);
+    out.Result = lookup::FindEntries(dict, searchText, order);
     out.ViewMode = ViewModeFor(out.Result.VerbSeen, out.Result.NonVerbSeen);
     out.Status = lookup::StatusText(out.Result);
     return out;

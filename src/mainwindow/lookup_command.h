@@ -29,6 +29,7 @@ struct LookupOutcome {
 
 // Records `searchText` as typed (unless a history flag is set), then looks it up.
 LookupOutcome RunLookup(SearchHistory& history, const dictionary::Dictionary& dict,
-                        std::u16string_view searchText);
+                        std::u16string_view searchText,
+                        lookup::ResultOrder order = lookup::ResultOrder::Match);
 
 }  // namespace tervolan::mainwindow

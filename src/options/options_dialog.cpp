@@ -90,6 +90,7 @@ frmOptions::frmOptions(QWidget* owner, AppearanceSettings& settings,
     const Qt::CheckState state = TipsCheckState(ReadShowTipsAtStartup(store_, app_));
     chkLoadTipsAtStartup->setTristate(state == Qt::PartiallyChecked);
     chkLoadTipsAtStartup->setCheckState(state);
+    chkUrutkanHasil->setChecked(ReadRankResults(store_, app_));
 }
 
 void frmOptions::CreateControls() {
@@ -145,6 +146,16 @@ void frmOptions::CreateControls() {
                               : state == Qt::PartiallyChecked ? 2
                                                               : 0);
     });
+
+    chkUrutkanHasil = new QCheckBox(QStringLiteral("&Urutkan hasil menurut kecocokan"), frame);
+    Name(chkUrutkanHasil, QStringLiteral("chkUrutkanHasil"));
+    chkUrutkanHasil->setWhatsThis(QStringLiteral(
+        "Hasil pencarian kata Indonesia: baris yang artinya tepat kata itu tampil lebih dulu. "
+        "Tanpa tanda centang, hasil mengikuti urutan kamus."));
+    grid->addWidget(chkUrutkanHasil, line + 1, 0, 1, 3);
+    // Written at once, like the tips switch.
+    connect(chkUrutkanHasil, &QCheckBox::toggled, this,
+            [this](bool on) { SaveRankResults(store_, app_, on); });
 
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(frame);

@@ -58,6 +58,7 @@ class frmOptions : public QDialog {
     std::array<QPushButton*, 3> cmdWarna{};
     std::array<QPushButton*, 4> cmdOptions{};
     QCheckBox* chkLoadTipsAtStartup = nullptr;
+    QCheckBox* chkUrutkanHasil = nullptr;  // Indonesian results best matches first
 };
 
 // "&Option...." and the toolbar's "Properties": shows frmOptions modally over owner and

@@ -16,4 +16,12 @@ void SaveShowTipsAtStartup(dictionary::SettingsStore& store, std::string_view ap
     store.SaveSetting(app, kOptionsSection, kShowTipsKey, std::to_string(value));
 }
 
+bool ReadRankResults(const dictionary::SettingsStore& store, std::string_view app) {
+    return store.GetSetting(app, kOptionsSection, kRankResultsKey, "1") != "0";
+}
+
+void SaveRankResults(dictionary::SettingsStore& store, std::string_view app, bool on) {
+    store.SaveSetting(app, kOptionsSection, kRankResultsKey, on ? "1" : "0");
+}
+
 }  // namespace tervolan::options

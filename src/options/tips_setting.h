@@ -21,4 +21,10 @@ inline bool ShowTipsAtStartup(const dictionary::SettingsStore& store, std::strin
     return ReadShowTipsAtStartup(store, app) > 0;
 }
 
+// "Options"/"Rank Results": Indonesian results best matches first ("1", the default) or in
+// vocabulary order ("0"); any other stored value reads as on.
+inline constexpr std::string_view kRankResultsKey = "Rank Results";
+bool ReadRankResults(const dictionary::SettingsStore& store, std::string_view app);
+void SaveRankResults(dictionary::SettingsStore& store, std::string_view app, bool on);
+
 }  // namespace tervolan::options

@@ -154,14 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"qqqzzz", "", "", 0}));
 
 TEST_F(LookupWindowTest, IndonesianAndWildcardResultsMatchTheEngine) {
-    for (const char* word : {"makan", "*"}) {
-        SCOPED_TRACE(word);
-        Search(word);
-        const lookup::LookupResult r = lookup::FindEntries(*dict, U(word));
-        EXPECT_EQ(w->txtterjemah_Fiil->toPlainText(), PlainLines(r.FiilText));
-        EXPECT_EQ(w->txtTerjemah_Isim->toPlainText(), PlainLines(r.IsimText));
-        EXPECT_EQ(w->SB->Text(), Q(lookup::StatusText(r)));
+    // Best matches first unless Options says vocabulary order; the switch applies at once.
+    for (const char* stored : {"", "0", "1"}) {
+        if (*stored) store.SaveSetting("tervolan", "Options", "Rank Results", stored);
+        const auto order = std::string(stored) == "0" ? lookup::ResultOrder::Vocabulary
+                                                      : lookup::ResultOrder::Match;
+        for (const char* word : {"makan", "ilmu", "*"}) {
+            SCOPED_TRACE(std::string(word) + " / stored '" + stored + "'");
+            Search(word);
+            const lookup::LookupResult r = lookup::FindEntries(*dict, U(word), order);
+            EXPECT_EQ(w->txtterjemah_Fiil->toPlainText(), PlainLines(r.FiilText));
+            EXPECT_EQ(w->txtTerjemah_Isim->toPlainText(), PlainLines(r.IsimText));
+            EXPECT_EQ(w->SB->Text(), Q(lookup::StatusText(r)));
+        }
     }
+    // The two orders do differ on the shipped vocabulary.
+    EXPECT_NE(lookup::FindEntries(*dict, u"ilmu").IsimText,
+              lookup::FindEntries(*dict, u"ilmu", lookup::ResultOrder::Vocabulary).IsimText);
 }
 
 TEST_F(LookupWindowTest, UpAndDownInTheBoxStepFromTheCurrentEntry) {

@@ -246,6 +246,24 @@ TEST_F(OptionsDialogTest, UncheckingTipsThenCancelStillStoresZero) {
     EXPECT_EQ(Stored("Options", "Show Tips at Startup"), "1");
 }
 
+TEST_F(OptionsDialogTest, TheRankingSwitchIsOnByDefaultAndStoredAtOnce) {
+    EXPECT_TRUE(ReadRankResults(store, kApp));  // nothing stored: on
+    auto d = Open();
+    auto* chk = d->findChild<QCheckBox*>("chkUrutkanHasil");
+    ASSERT_NE(chk, nullptr);
+    EXPECT_EQ(chk->text(), "&Urutkan hasil menurut kecocokan");
+    EXPECT_TRUE(chk->isChecked());
+    d->show();
+    chk->click();
+    EXPECT_EQ(Stored("Options", "Rank Results"), "0");
+    Button(*d, "cmdOptions(2)")->click();  // Cancel keeps it, as with the tips switch
+    EXPECT_FALSE(ReadRankResults(store, kApp));
+    for (const char* stored : {"1", "ya", ""}) {
+        store.SaveSetting(kApp, "Options", "Rank Results", stored);
+        EXPECT_TRUE(ReadRankResults(store, kApp)) << stored;
+    }
+}
+
 // The box shows the stored switch; opening writes it back, and a value other than 0, 1 or 2
 // (or none) reads as 1.
 struct TipsCase {
