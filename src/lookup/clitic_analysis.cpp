@@ -10,7 +10,7 @@
 namespace tervolan::lookup {
 namespace {
 
-constexpr std::u16string_view kQuestion = u"\u0627";                    // أ, written ا
+constexpr std::u16string_view kQuestion = u"\u0627";  // أ, written ا
 constexpr std::array<std::u16string_view, 2> kConjunctions = {u"\u0648", u"\u0641"};  // و ف
 constexpr std::array<std::u16string_view, 4> kParticles = {u"\u0628", u"\u0643", u"\u0644",
                                                            u"\u0633"};  // ب ك ل س
@@ -125,6 +125,34 @@ std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
         if (FindDictionaryForm(dict, stem) >= 0) return stem;
     }
     return std::nullopt;
+}
+
+bool HasQuranicMarks(std::u16string_view word) {
+    for (char16_t c : word)
+        if (c == 0x0670 || c == 0x0671 || (c >= 0x0653 && c <= 0x065F) ||
+            (c >= 0x06D6 && c <= 0x06ED))
+            return true;
+    return false;
+}
+
+std::u16string WithoutQuranicMarks(std::u16string_view word) {
+    std::u16string out;
+    out.reserve(word.size());
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i];
+        if (c == 0x0671) {  // alif wasla
+            out += u'\u0627';
+        } else if (c == 0x0621 && i + 1 < word.size() && word[i + 1] == 0x0627) {
+            out += u'\u0627';  // ءا: the Uthmani spelling of آ
+            ++i;
+        } else if (c == 0x0670 || c == 0x0640 || (c >= 0x0653 && c <= 0x065F) ||
+                   (c >= 0x06D6 && c <= 0x06ED)) {
+            continue;  // small alif, tatweel, maddah and hamza marks, annotation signs
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace tervolan::lookup

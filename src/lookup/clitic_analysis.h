@@ -22,4 +22,12 @@ namespace tervolan::lookup {
 std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
                                           std::u16string_view word);
 
+// The word in everyday spelling when it comes from a Qur'an text in Uthmani script: ٱ becomes
+// ا, ءا becomes ا, and the small alif, maddah, hamza marks and Qur'anic annotation signs go.
+// WithoutQuranicMarks(u"ٱلقرءان") == u"القران"; other words come back unchanged.
+std::u16string WithoutQuranicMarks(std::u16string_view word);
+// Whether the word carries a mark only Uthmani script uses (ٱ, the small alif, an annotation
+// sign, a maddah or hamza mark); such words are read through WithoutQuranicMarks.
+bool HasQuranicMarks(std::u16string_view word);
+
 }  // namespace tervolan::lookup

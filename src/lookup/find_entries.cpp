@@ -154,6 +154,9 @@ std::u16string MakePaneLine(std::u16string_view entry) {
 LookupResult FindEntries(const dict::Dictionary& d, std::u16string_view text, ResultOrder order) {
     LookupResult r;
     std::u16string SearchWord = dict::StripHarakat(dict::TrimSpaces(text));
+    // A word copied from a Qur'an text in Uthmani script (ٱ, the small alif) could never match:
+    // no data file can hold those marks. Read it in everyday spelling instead.
+    if (HasQuranicMarks(SearchWord)) SearchWord = WithoutQuranicMarks(SearchWord);
     r.IsArabicQuery = IsArabicQueryWord(SearchWord);
     if (FindDictionaryForm(d, SearchWord) < 0 && r.IsArabicQuery && !SearchWord.empty()) {
         // Nothing for one affix: stacked clitics may still hide a listed word.

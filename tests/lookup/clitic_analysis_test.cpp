@@ -36,11 +36,11 @@ TEST(PeelClitics, FindsWordsUnderStackedClitics) {
         const char* word;  // as the cascade receives it: no marks, ا for أ
         const char* key;   // "" when nothing is found
     } cases[] = {
-        {"وكتابهم", "كتاب"},        // conjunction + pronoun
-        {"وبكتبهم", "كتب"},         // two proclitics + pronoun
-        {"بجيشه", "جيش"},           // preposition + pronoun
-        {"فاجتمعوا", "اجتمع"},      // the stem still needs the cascade (وا)
-        {"ولنبلونكم", "نبلو"},      // و ل + emphatic ن + كم; not لنبلون → نبل "arrow"
+        {"وكتابهم", "كتاب"},    // conjunction + pronoun
+        {"وبكتبهم", "كتب"},     // two proclitics + pronoun
+        {"بجيشه", "جيش"},       // preposition + pronoun
+        {"فاجتمعوا", "اجتمع"},  // the stem still needs the cascade (وا)
+        {"ولنبلونكم", "نبلو"},  // و ل + emphatic ن + كم; not لنبلون → نبل "arrow"
         {"فاسقيناكموه", "اسقينا"},  // the verb ending كموه
         {"افتمارونه", "تمارون"},    // the question أ, then ف
         {"وليطوفوا", "يطوف"},       // و ل, then the cascade's وا
@@ -62,14 +62,38 @@ TEST(PeelClitics, RunsOnlyWhenTheCascadeFindsNothing) {
         const char* searchWord;
         bool found;
     } cases[] = {
-        {"وَالْكِتَابُ", "كتاب", true},  // row 16 of the cascade, as before
-        {"يكتب", "يكتب", true},          // a form as it stands
-        {"وَبِكُتُبِهِمْ", "كتب", true},   // vowelled, then peeled
-        {"وقلمهم", "وقلمهم", false},     // the search word stays as typed
+        {"وَالْكِتَابُ", "كتاب", true},    // row 16 of the cascade, as before
+        {"يكتب", "يكتب", true},       // a form as it stands
+        {"وَبِكُتُبِهِمْ", "كتب", true},     // vowelled, then peeled
+        {"وقلمهم", "وقلمهم", false},  // the search word stays as typed
     };
     for (const auto& c : cases) {
         const LookupResult r = FindEntries(Vocabulary().dict, U(c.typed));
         EXPECT_EQ(U8(r.SearchWord), c.searchWord) << c.typed;
         EXPECT_EQ(r.Found, c.found) << c.typed;
     }
+}
+
+// Text copied from a Qur'an in Uthmani script carries marks no data file can hold.
+TEST(FindEntries, ReadsUthmaniSpellingAsEverydaySpelling) {
+    const LoadedDictionary ld(
+        {Record(0, "Al-Qur'an", "قُرْآنٌ", "قران"), Record(0, "shalat", "صَلَاةٌ", "صلاة صلوة"),
+         Record(0, "itu", "ذَلِكَ", "ذلك"), Record(1, "memuji", "حَمِدَ – يَحْمَدُ", "حمد يحمد")});
+    const struct {
+        const char* typed;
+        const char* searchWord;
+    } cases[] = {
+        {"ٱلْقُرْءَانُ", "قران"},                     // alif wasla, ءا for آ
+        {"ٱلصَّلَوٰةَ", "صلوة"},                      // small alif
+        {"ذَٰلِكَ", "ذلك"},      {"وَٱلْحَمْدُ", "حمد"},  // and then the cascade and the clitics as usual
+        {"ٱلۡحَمۡدُ", "حمد"},                        // the small high sukun of some prints
+    };
+    for (const auto& c : cases) {
+        const LookupResult r = FindEntries(ld.dict, U(c.typed));
+        EXPECT_EQ(U8(r.SearchWord), c.searchWord) << c.typed;
+        EXPECT_TRUE(r.Found) << c.typed;
+    }
+    // Everyday spelling is left as it is: a bare hamza before alif is no Uthmani mark.
+    EXPECT_EQ(WithoutQuranicMarks(U("قرءان")), U("قران"));
+    EXPECT_FALSE(HasQuranicMarks(U("قُرْآنٌ")));
 }
