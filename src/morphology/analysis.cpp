@@ -144,8 +144,24 @@ bool PlausibleFormOne(const Verb& v) {
     return true;
 }
 
+bool IsHamzaForm(char16_t c) {
+    return c == kHamza || c == u'أ' || c == u'إ' || c == u'ؤ' || c == u'ئ';
+}
+
+// Equal, or equal but for the seat of a hamza: spellings differ there (يَئُودُ beside
+// يَؤُودُ) and the tables keep to one.
+bool SameWord(std::u16string_view generated, std::u16string_view given) {
+    if (generated == given) return true;
+    if (generated.size() != given.size()) return false;
+    for (size_t i = 0; i < given.size(); ++i)
+        if (generated[i] != given[i] && !(IsHamzaForm(generated[i]) && IsHamzaForm(given[i])))
+            return false;
+    return true;
+}
+
 bool Fits(const Verb& v, std::u16string_view past, std::u16string_view present) {
-    return BuildOne(v, Cell::Past, 0) == past && BuildOne(v, Cell::Marfu, 0) == present;
+    return SameWord(BuildOne(v, Cell::Past, 0), past) &&
+           SameWord(BuildOne(v, Cell::Marfu, 0), present);
 }
 
 // Tries the variants of one candidate root; true with `found` set on the first that fits.

@@ -56,21 +56,20 @@ std::string Letters(std::u16string_view spacedRoot) {
     return U8(out);
 }
 
-// The vocabulary's own refusals: verbs with no present, passive-only and feminine-only
-// headwords, and an unmerged doubled stem. A new entry here is a decision, not a fix.
-const std::set<std::string> kRefused = {
-    "لَيْسَ",
-    "عَسَى",
-    "نِعْمَ",
-    "بِئْسَ",
-    "أُحْصِرَ – يُحْصَرُ",
-    "خُيِّلَ – يُخَيَّلُ",
-    "رُوِيَ – يُرْوَى – رِوَايَةً",
-    "حَاضَتْ – تَحِيضُ",
-    "اِسْتَعْفَفَ – يَسْتَعْفِفُ – اِسْتِعْفَافًا",
-};
+// The vocabulary's own refusals, by their past: verbs with no present, passive-only and
+// feminine-only headwords, and an unmerged doubled stem. A new entry here is a decision.
+const std::set<std::string> kRefused = {"لَيْسَ", "عَسَى", "نِعْمَ", "بِئْسَ",  "أُحْصِرَ",
+                                        "خُيِّلَ", "رُوِيَ", "جُنَّ",  "حَاضَتْ", "اِسْتَعْفَفَ"};
 
-const std::set<std::string> kOtherRoot = {"لَبَّى – يُلَبِّي", "أَمْلَى – يُمْلِي"};
+// Verbs the lexicon files under a root their letters no longer show, by their past: verbs
+// whose doubled letter turned weak (لَبَّى، أَمْلَى) or whose weak letter changed (تَحَيَّزَ
+// from ح و ز). Reduplicated and ي-infixed quadriliterals (حَصْحَصَ، سَيْطَرَ) are told apart
+// by their length.
+const std::set<std::string> kOtherRoot = {"لَبَّى", "أَمْلَى", "تَحَيَّزَ"};
+
+std::string PastOf(const std::string& headword) {
+    return headword.substr(0, headword.find(" \u2013"));
+}
 
 bool IsMark(char16_t c) {
     return c >= 0x064B && c <= 0x0652;
@@ -122,14 +121,12 @@ TEST(VocabularyVerbs, EachConjugatesOrIsRefusedWithAReason) {
             ++refused;
             std::cout << "  refused (" << v.file << "): " << headword << " — " << r.error << "\n";
             EXPECT_EQ(r.error.rfind("cannot conjugate: ", 0), 0u) << r.error;
-            EXPECT_TRUE(kRefused.count(headword)) << v.file << ": " << headword << " — " << r.error;
+            EXPECT_TRUE(kRefused.count(PastOf(headword)))
+                << v.file << ": " << headword << " — " << r.error;
             continue;
         }
         const Tashrif& t = *r.table;
-        // The lexicon files some verbs under a root their letters no longer show:
-        // reduplicated and ي-infixed quadriliterals (حَصْحَصَ، سَيْطَرَ) and verbs whose
-        // doubled letter turned weak (لَبَّى، أَمْلَى).
-        const bool rootDiffers = kOtherRoot.count(headword) ||
+        const bool rootDiffers = kOtherRoot.count(PastOf(headword)) ||
                                  (t.quadriliteral && Letters(v.root).size() != U8(t.root).size());
         if (!v.root.empty() && v.root != u"-" && !rootDiffers) {
             EXPECT_EQ(U8(t.root), Letters(v.root)) << v.file << ": " << headword;
