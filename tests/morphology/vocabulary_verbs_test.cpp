@@ -45,27 +45,29 @@ std::vector<TsvEntry> ReadSources() {
 }
 
 // The vocabulary's root as the engine writes one: no spaces, every hamza seat as ء (a bare ا
-// in a root can only be a hamza: ك ف ا).
+// in a root can only be a hamza: ك ف ا), ى as ي.
 std::string Letters(std::u16string_view spacedRoot) {
     std::u16string out;
     for (char16_t c : spacedRoot) {
         if (c == u' ') continue;
         if (c == u'أ' || c == u'إ' || c == u'ؤ' || c == u'ئ' || c == u'آ' || c == u'ا') c = u'ء';
+        if (c == u'ى') c = u'ي';
         out += c;
     }
     return U8(out);
 }
 
 // The vocabulary's own refusals, by their past: verbs with no present, passive-only and
-// feminine-only headwords, and an unmerged doubled stem. A new entry here is a decision.
-const std::set<std::string> kRefused = {"لَيْسَ", "عَسَى", "نِعْمَ", "بِئْسَ",  "أُحْصِرَ",
-                                        "خُيِّلَ", "رُوِيَ", "جُنَّ",  "حَاضَتْ", "اِسْتَعْفَفَ"};
+// feminine-only headwords, an unmerged doubled stem and a Form VI whose ت merged into the
+// first radical. A new entry here is a decision.
+const std::set<std::string> kRefused = {"لَيْسَ", "عَسَى", "نِعْمَ",  "بِئْسَ",  "أُحْصِرَ",   "خُيِّلَ",
+                                        "رُوِيَ", "جُنَّ",  "أُغْمِيَ", "حَاضَتْ", "اِسْتَعْفَفَ", "اِدَّارَأَ"};
 
 // Verbs the lexicon files under a root their letters no longer show, by their past: verbs
-// whose doubled letter turned weak (لَبَّى، أَمْلَى) or whose weak letter changed (تَحَيَّزَ
-// from ح و ز). Reduplicated and ي-infixed quadriliterals (حَصْحَصَ، سَيْطَرَ) are told apart
-// by their length.
-const std::set<std::string> kOtherRoot = {"لَبَّى", "أَمْلَى", "تَحَيَّزَ"};
+// whose doubled letter turned weak (لَبَّى، أَمْلَى). Reduplicated and ي-infixed
+// quadriliterals (حَصْحَصَ، سَيْطَرَ) are told apart by their length, and Forms II and V
+// that write a و root's middle letter as ي (قَيَّمَ، سَيَّسَ، تَحَيَّزَ) by their form.
+const std::set<std::string> kOtherRoot = {"لَبَّى", "أَمْلَى"};
 
 std::string PastOf(const std::string& headword) {
     return headword.substr(0, headword.find(" \u2013"));
@@ -126,7 +128,9 @@ TEST(VocabularyVerbs, EachConjugatesOrIsRefusedWithAReason) {
             continue;
         }
         const Tashrif& t = *r.table;
-        const bool rootDiffers = kOtherRoot.count(PastOf(headword)) ||
+        const bool middleYa = (t.form == 2 || t.form == 5) && !t.quadriliteral &&
+                              t.root[1] == u'ي' && Letters(v.root) == U8(t.root).replace(2, 2, "و");
+        const bool rootDiffers = kOtherRoot.count(PastOf(headword)) || middleYa ||
                                  (t.quadriliteral && Letters(v.root).size() != U8(t.root).size());
         if (!v.root.empty() && v.root != u"-" && !rootDiffers) {
             EXPECT_EQ(U8(t.root), Letters(v.root)) << v.file << ": " << headword;
