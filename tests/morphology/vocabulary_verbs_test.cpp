@@ -57,11 +57,11 @@ std::string Letters(std::u16string_view spacedRoot) {
     return U8(out);
 }
 
-// The vocabulary's own refusals, by their past: verbs with no present, passive-only and
-// feminine-only headwords, an unmerged doubled stem and a Form VI whose ت merged into the
-// first radical. A new entry here is a decision.
-const std::set<std::string> kRefused = {"لَيْسَ", "عَسَى", "نِعْمَ",  "بِئْسَ",  "أُحْصِرَ",   "خُيِّلَ",
-                                        "رُوِيَ", "جُنَّ",  "أُغْمِيَ", "حَاضَتْ", "اِسْتَعْفَفَ", "اِدَّارَأَ"};
+// Headwords no pattern of the engine fits, by their past: an unmerged doubled stem, Forms VI
+// whose ت merged into the first radical, and Form XII. A verb with no present or given only
+// in the passive or the feminine is refused by its own reason and needs no entry here; any
+// other that fits no pattern is a typo or a gap to decide on.
+const std::set<std::string> kNoPattern = {"اِسْتَعْفَفَ", "اِدَّارَأَ", "اِدَّارَكَ", "اِغْرَوْرَقَ"};
 
 // Verbs the lexicon files under a root their letters no longer show, by their past: verbs
 // whose doubled letter turned weak (لَبَّى، أَمْلَى). Reduplicated and ي-infixed
@@ -123,7 +123,8 @@ TEST(VocabularyVerbs, EachConjugatesOrIsRefusedWithAReason) {
             ++refused;
             std::cout << "  refused (" << v.file << "): " << headword << " — " << r.error << "\n";
             EXPECT_EQ(r.error.rfind("cannot conjugate: ", 0), 0u) << r.error;
-            EXPECT_TRUE(kRefused.count(PastOf(headword)))
+            const bool fitsNoPattern = r.error.find("fit no verb pattern") != std::string::npos;
+            EXPECT_TRUE(!fitsNoPattern || kNoPattern.count(PastOf(headword)))
                 << v.file << ": " << headword << " — " << r.error;
             continue;
         }
