@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_data_dir.h"
 
@@ -123,4 +125,105 @@ TEST(Cli, ShippedDataPassesCheck) {
     r = Cli(std::string("check --data ") + TERVOLAN_STAGE);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find(" index forms (the index holds 110001)"), std::string::npos) << r.out;
+}
+
+namespace {
+
+void WriteVerbs(const TempDataDir& dir) {
+    dir.WriteAlphabet();
+    dir.Write("Dict.txt", "،\r\n");
+    dir.Write("mufrodat.txt", Record(1, "berkata", "قَالَ – يَقُولُ – قَوْلًا", "قال يقول") +
+                                  Record(1, "menulis", "كَتَبَ – يَكْتُبُ – كِتَابَةً", "كتب") +
+                                  Record(1, "saling berkirim surat", "كَاتَبَ – يُكَاتِبُ", "كتب") +
+                                  Record(1, "bukan", "لَيْسَ", "ليس") +
+                                  Record(0, "buku", "كِتَابٌ", "كتاب"));
+}
+
+// The JSON array after "key":[ as its elements' count, or -1 when the key is missing.
+int ArrayLength(const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\":[");
+    if (at == std::string::npos) return -1;
+    const size_t open = line.find('[', at), close = line.find(']', open);
+    const std::string body = line.substr(open + 1, close - open - 1);
+    if (body.empty()) return 0;
+    int n = 1;
+    for (size_t p = body.find("\",\""); p != std::string::npos; p = body.find("\",\"", p + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> Lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) lines.push_back(l);
+    return lines;
+}
+
+}  // namespace
+
+TEST(CliTasrif, JsonCarriesEveryTableForEachVerbFound) {
+    TempDataDir dir;
+    WriteVerbs(dir);
+    CliRun r = Cli("tasrif --json --data " + dir.path().string() + " يَقُولُونَ");
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    const std::string& o = lines[0];
+    for (const char* key :
+         {"\"headword\":\"قَالَ – يَقُولُ – قَوْلًا\"", "\"root\":\"ق و ل\"", "\"form\":1",
+          "\"bab\":\"fa'ala–yaf'ulu\"", "\"class\":\"hollow\"", "\"masdar\":[\"قَوْلًا\"]",
+          "\"fail\":\"قَائِلٌ\"", "\"maful\":\"مَقُولٌ\"", "\"nahi\":\"لَا تَقُلْ\"",
+          "\"masdar_mimi\":", "\"zaman_makan\":", "\"alat\":", "\"قُلْتُ\""})
+        EXPECT_NE(o.find(key), std::string::npos) << key << "\n" << o;
+    for (const char* row :
+         {"madhi", "mudhari", "manshub", "majzum", "madhi_majhul", "mudhari_majhul"})
+        EXPECT_EQ(ArrayLength(o, row), 14) << row << "\n" << o;
+    EXPECT_EQ(ArrayLength(o, "amr"), 6) << o;
+    EXPECT_EQ(o.find("\"error\""), std::string::npos);
+
+    // Two verbs behind one form: one object each, in the order the pane shows them.
+    r = Cli("tasrif --json --data " + dir.path().string() + " كتب");
+    ASSERT_EQ(r.code, 0) << r.out;
+    lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_NE(lines[0].find("\"form\":1,"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"form\":3,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"bab\":\"\""), std::string::npos) << lines[1];
+}
+
+TEST(CliTasrif, RefusalsAndMistakes) {
+    TempDataDir dir;
+    WriteVerbs(dir);
+    const std::string data = " --data " + dir.path().string();
+
+    // A verb without a present: its object says why instead of carrying tables.
+    CliRun r = Cli("tasrif --json" + data + " ليس");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("\"error\":\"cannot conjugate: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"madhi\""), std::string::npos) << r.out;
+
+    // Only a noun found, or nothing at all: exit 1 with a message.
+    for (const char* word : {"كتاب", "زززز"}) {
+        r = Cli("tasrif" + data + " " + word);
+        EXPECT_EQ(r.code, 1) << word << ": " << r.out;
+        EXPECT_NE(r.out.find("no verb found"), std::string::npos) << r.out;
+    }
+
+    // Unknown options are mistakes, never words to look up.
+    for (const char* args : {"tasrif --jsn قال", "lookup --verbose قال", "tasrif"}) {
+        r = Cli(std::string(args) + data);
+        EXPECT_EQ(r.code, 1) << args << ": " << r.out;
+        EXPECT_NE(r.out.find("usage:"), std::string::npos) << args << ": " << r.out;
+        EXPECT_EQ(r.out.find("berkata"), std::string::npos) << args << ": " << r.out;
+    }
+}
+
+TEST(CliTasrif, TextShowsThePersonsWithTheirLabels) {
+    TempDataDir dir;
+    WriteVerbs(dir);
+    CliRun r = Cli("tasrif --data " + dir.path().string() + " قال");
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* text : {"akar ق و ل, bentuk 1, bab fa'ala–yaf'ulu, hollow", "dia (lk)\tقَالَ",
+                             "saya\tقُلْتُ\tأَقُولُ", "amr: قُلْ قُولَا قُولُوا"})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
 }

@@ -3,6 +3,7 @@
 //   tervolan-cli reindex [--data DIR]
 //   tervolan-cli check [--data DIR]
 //   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
+//   tervolan-cli tasrif [--data DIR] [--json] WORD
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -18,8 +19,10 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/load_error.h"
 #include "dictionary/normalize.h"
+#include "json_text.h"
 #include "lookup/find_entries.h"
 #include "shell/qsettings_store.h"
+#include "tasrif_command.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -35,6 +38,7 @@ static bool StdinIsTerminal() {
 
 namespace fs = std::filesystem;
 using namespace tervolan;
+using tervolan::cli::JsonString;
 
 namespace {
 
@@ -47,44 +51,12 @@ void Usage() {
                  "  tervolan-cli reindex [--data DIR]\n"
                  "  tervolan-cli check [--data DIR]\n"
                  "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
+                 "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
                  "--data defaults to the folder of this program.\n";
 }
 
 fs::path ExecutableDir() {
     return fs::path(QCoreApplication::applicationDirPath().toStdString());
-}
-
-std::string JsonString(std::u16string_view s) {
-    std::string utf8 = dictionary::ToUtf8(s);
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
 }
 
 void PrintLines(std::u16string_view text) {
@@ -147,6 +119,18 @@ int Lookup(const fs::path& dir, bool json, const std::vector<std::string>& words
     }
     if (interactive) std::cout << '\n';
     return 0;
+}
+
+int Tasrif(const fs::path& dir, bool json, const std::vector<std::string>& words) {
+    if (words.size() != 1) {
+        std::cerr << "tasrif: give exactly one word\n";
+        Usage();
+        return kExitProblems;
+    }
+    dictionary::Dictionary d(dir);
+    shell::QSettingsStore store;
+    dictionary::LoadReadOnly(d, store);
+    return cli::Tasrif(d, words[0], json, std::cout, std::cerr);
 }
 
 int Reindex(const fs::path& dir) {
@@ -272,6 +256,11 @@ int main(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
+        } else if (a.size() > 1 && a[0] == '-') {
+            // An option this tool does not know is a mistake, never a word to look up.
+            std::cerr << "tervolan-cli: unknown option " << a << '\n';
+            Usage();
+            return kExitProblems;
         } else {
             rest.push_back(a);
         }
@@ -280,6 +269,7 @@ int main(int argc, char** argv) {
         if (command == "lookup") return Lookup(dataDir, json, rest);
         if (command == "reindex") return Reindex(dataDir);
         if (command == "check") return Check(dataDir);
+        if (command == "tasrif") return Tasrif(dataDir, json, rest);
         if (command == "import")
             return Import(rest, out.empty() ? dataDir / "mufrodat.txt" : out, dataDir, skipBad);
     } catch (const dictionary::LoadError& e) {
