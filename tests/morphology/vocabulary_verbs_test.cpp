@@ -63,11 +63,19 @@ std::string Letters(std::u16string_view spacedRoot) {
 // entry here; any other that fits no pattern is a typo or a gap to decide on.
 const std::set<std::string> kNoPattern = {"اِسْتَعْفَفَ", "اِدَّارَأَ", "اِدَّارَكَ", "اِغْرَوْرَقَ", "اِرْعَوَى"};
 
-// Verbs the lexicon files under a root their letters no longer show, by their past: verbs
-// whose doubled letter turned weak (لَبَّى، أَمْلَى). Reduplicated and ي-infixed
-// quadriliterals (حَصْحَصَ، سَيْطَرَ) are told apart by their length, and Forms II and V
-// that write a و root's middle letter as ي (قَيَّمَ، سَيَّسَ، تَحَيَّزَ) by their form.
-const std::set<std::string> kOtherRoot = {"لَبَّى", "أَمْلَى"};
+// The lexicon files some verbs under a root their letters no longer show: reduplicated and
+// ي-infixed quadriliterals (حَصْحَصَ، سَيْطَرَ) are told apart by their length, Forms II and
+// V that write a و root's middle letter as ي (قَيَّمَ، سَيَّسَ، تَحَيَّزَ) by their form, and
+// doubled roots whose last letter turned ي (لَبَّى، أَمْلَى، تَسَرَّى) by that letter.
+bool FiledUnderAnotherRoot(const Tashrif& t, const std::string& given) {
+    if (t.quadriliteral) return given.size() != U8(t.root).size();
+    if (t.root.size() != 3) return false;
+    std::u16string middleWaw = t.root, doubled = t.root;
+    middleWaw[1] = u'و';
+    doubled[2] = t.root[1];
+    const bool middleYa = (t.form == 2 || t.form == 5) && t.root[1] == u'ي';
+    return (middleYa && given == U8(middleWaw)) || (t.root[2] == u'ي' && given == U8(doubled));
+}
 
 std::string PastOf(const std::string& headword) {
     return headword.substr(0, headword.find(" \u2013"));
@@ -129,10 +137,7 @@ TEST(VocabularyVerbs, EachConjugatesOrIsRefusedWithAReason) {
             continue;
         }
         const Tashrif& t = *r.table;
-        const bool middleYa = (t.form == 2 || t.form == 5) && !t.quadriliteral &&
-                              t.root[1] == u'ي' && Letters(v.root) == U8(t.root).replace(2, 2, "و");
-        const bool rootDiffers = kOtherRoot.count(PastOf(headword)) || middleYa ||
-                                 (t.quadriliteral && Letters(v.root).size() != U8(t.root).size());
+        const bool rootDiffers = FiledUnderAnotherRoot(t, Letters(v.root));
         if (!v.root.empty() && v.root != u"-" && !rootDiffers) {
             EXPECT_EQ(U8(t.root), Letters(v.root)) << v.file << ": " << headword;
         }
