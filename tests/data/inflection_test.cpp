@@ -4,14 +4,11 @@
 // form itself (or a stem) under the right entry.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "dictionary/dictionary.h"
-#include "dictionary/settings_store.h"
 #include "lookup/find_entries.h"
+#include "staged_dictionary.h"
 #include "support/temp_data_dir.h"
 
 using tervolan::testing::U;
@@ -29,21 +26,11 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
     return os << c.word;
 }
 
-const tervolan::dictionary::Dictionary& Staged() {
-    static const std::unique_ptr<tervolan::dictionary::Dictionary> dict = [] {
-        auto d = std::make_unique<tervolan::dictionary::Dictionary>(
-            std::filesystem::path(TERVOLAN_STAGE));
-        tervolan::dictionary::LoadReadOnly(*d);
-        return d;
-    }();
-    return *dict;
-}
-
 class Inflection : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Inflection, LandsOnTheEntryItCameFrom) {
     const Case& c = GetParam();
-    auto r = tervolan::lookup::FindEntries(Staged(), U(c.word));
+    auto r = tervolan::lookup::FindEntries(tervolan::testing::StagedDictionary(), U(c.word));
     const std::string panes = U8(r.FiilText) + U8(r.IsimText);
     ASSERT_TRUE(r.Found) << c.word << " found nothing (searched as " << U8(r.SearchWord) << ")";
     EXPECT_NE(panes.find(c.present), std::string::npos)
