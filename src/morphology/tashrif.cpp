@@ -120,20 +120,36 @@ const std::array<std::string_view, kPersons>& PersonLabels() {
     return kLabels;
 }
 
-std::vector<std::u16string> UnvowelledForms(const Tashrif& t) {
-    std::vector<std::u16string> out;
+namespace {
+
+void AddUnvowelled(std::u16string_view s, std::vector<std::u16string>& out) {
+    if (s.empty()) return;
     std::u16string plain;
-    auto add = [&](std::u16string_view s) {
-        if (s.empty()) return;
-        StripInto(s, plain);
-        if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(plain);
-    };
+    StripInto(s, plain);
+    if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
+}
+
+void AddUnvowelledVerbForms(const Tashrif& t, std::vector<std::u16string>& out) {
     for (const PersonRow* row :
          {&t.madhi, &t.mudhari, &t.manshub, &t.majzum, &t.madhiMajhul, &t.mudhariMajhul})
-        for (const auto& s : *row) add(s);
-    for (const auto& s : t.amr) add(s);
-    for (const auto& s : t.masdar) add(s);
-    for (const auto* s : {&t.masdarMimi, &t.fail, &t.maful, &t.zamanMakan, &t.alat}) add(*s);
+        for (const auto& s : *row) AddUnvowelled(s, out);
+    for (const auto& s : t.amr) AddUnvowelled(s, out);
+}
+
+}  // namespace
+
+std::vector<std::u16string> UnvowelledVerbForms(const Tashrif& t) {
+    std::vector<std::u16string> out;
+    AddUnvowelledVerbForms(t, out);
+    return out;
+}
+
+std::vector<std::u16string> UnvowelledForms(const Tashrif& t) {
+    std::vector<std::u16string> out;
+    AddUnvowelledVerbForms(t, out);
+    for (const auto& s : t.masdar) AddUnvowelled(s, out);
+    for (const auto* s : {&t.masdarMimi, &t.fail, &t.maful, &t.zamanMakan, &t.alat})
+        AddUnvowelled(*s, out);
     return out;
 }
 

@@ -44,5 +44,8 @@ const std::array<std::string_view, kPersons>& PersonLabels();
 
 // Every generated form without marks, أ إ آ written ا, deduplicated in first-seen order.
 std::vector<std::u16string> UnvowelledForms(const Tashrif& t);
+// The same for the verb's own inflections only (the six tenses and moods and the amr), not
+// the nouns of tashrif istilahi: what a reader meets as this verb.
+std::vector<std::u16string> UnvowelledVerbForms(const Tashrif& t);
 
 }  // namespace tervolan::morphology

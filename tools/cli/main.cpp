@@ -23,6 +23,7 @@
 #include "lookup/find_entries.h"
 #include "shell/qsettings_store.h"
 #include "tasrif_command.h"
+#include "vocabulary/verb_forms.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -216,6 +217,17 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
     if (errors) {
         std::cerr << "import: " << errors << " problem(s); " << out.string() << " not written\n";
         return kExitProblems;
+    }
+    if (alphabet.empty()) {
+        std::cerr << "import: no Abjad.txt in " << dataDir.string() << "; verb forms not derived\n";
+    } else {
+        const vocabulary::DerivedForms derived =
+            vocabulary::AddGeneratedVerbForms(entries, alphabet);
+        for (const auto& [entry, reason] : derived.refused)
+            std::cerr << entry->file << ':' << entry->line << ": note: " << reason
+                      << " (only its listed forms are indexed)\n";
+        std::cout << "derived " << derived.formsAdded << " verb forms from " << derived.conjugated
+                  << " of " << derived.verbs << " verbs\n";
     }
     dictionary::WriteFileAtomically(out, out.filename().string(),
                                     dictionary::FormatVocabulary(entries));

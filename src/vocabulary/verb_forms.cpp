@@ -1,0 +1,112 @@
+#include "verb_forms.h"
+
+#include <unordered_set>
+
+#include "dictionary/dictionary.h"
+#include "lookup/affix_rules.h"
+#include "lookup/clitic_analysis.h"
+#include "morphology/tashrif.h"
+
+namespace tervolan::vocabulary {
+namespace {
+
+// The entries as the program would load them, index built from the hand-listed forms.
+void LoadHandForms(dictionary::Dictionary& d, const std::vector<dictionary::TsvEntry>& entries,
+                   const std::vector<std::u16string>& alphabet) {
+    for (size_t i = 0; i < alphabet.size() && i < d.AlphabetList.size(); ++i)
+        d.AlphabetList[i] = alphabet[i];
+    d.LoadVocabularyBytes(dictionary::FormatVocabulary(entries), true);
+    d.UseGroupedIndex();
+}
+
+enum class Landing { OnEntry, Elsewhere, Nowhere };
+
+constexpr size_t kMaxSharedEntries = 1;
+
+// Where looking `form` up lands, as a search would run it: the cascade, then the second look
+// at stacked clitics. `rows` receives the entries it lands on.
+Landing WhereLands(const dictionary::Dictionary& d, const std::u16string& form, std::int32_t row,
+                   std::vector<std::int32_t>& rows) {
+    rows.clear();
+    std::u16string word = form;
+    if (lookup::FindDictionaryForm(d, word) < 0) {
+        auto peeled = lookup::PeelClitics(d, word);
+        if (!peeled) return Landing::Nowhere;
+        word = std::move(*peeled);
+    }
+    std::int32_t from = 0, to = 0;
+    d.CheckIndex(word, from, to);
+    bool found = false;
+    const bool exact = word == form;
+    d.ForEachKeyPosition(word, from, to, [&](std::int32_t p) {
+        // Entries that list the form itself stay in the results whatever is added; only
+        // those reached through an affix rule would be hidden by a new exact form.
+        if (!exact) rows.push_back(d.IndexList[p].Row);
+        found = found || d.IndexList[p].Row == row;
+        return true;
+    });
+    return found ? Landing::OnEntry : Landing::Elsewhere;
+}
+
+}  // namespace
+
+DerivedForms AddGeneratedVerbForms(std::vector<dictionary::TsvEntry>& entries,
+                                   const std::vector<std::u16string>& alphabet) {
+    DerivedForms out;
+    dictionary::Dictionary d;
+    LoadHandForms(d, entries, alphabet);
+    std::vector<std::u16string> additions(entries.size());
+    std::vector<std::int32_t> rows;
+    // A form listed for the verb would hide the words the lookup reached before (قولا, the
+    // accusative of قول, is also the dual amr of قال): they get the form too, so both show.
+    auto addTo = [&](size_t entry, const std::u16string& form) {
+        std::u16string& list = additions[entry];
+        const std::u16string padded = u" " + form;
+        if (list.find(padded + u" ") != std::u16string::npos ||
+            (list.size() >= padded.size() && list.ends_with(padded)))
+            return;
+        list += padded;
+        ++out.formsAdded;
+    };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        dictionary::TsvEntry& e = entries[i];
+        if (e.kind != 1) continue;
+        ++out.verbs;
+        const morphology::TashrifResult t = morphology::Conjugate(e.headword, e.root);
+        if (!t.table) {
+            out.refused.emplace_back(&e, t.error);
+            continue;
+        }
+        ++out.conjugated;
+        std::unordered_set<std::u16string> own;
+        for (size_t start = 0; start <= e.forms.size();) {
+            size_t end = e.forms.find(u' ', start);
+            if (end == std::u16string::npos) end = e.forms.size();
+            own.emplace(e.forms.substr(start, end - start));
+            start = end + 1;
+        }
+        // A sound verb's forms that find nothing keep to the affix rules' reach (the index
+        // could not hold them all); those that land on another word are listed, as are every
+        // weak verb's changed stems.
+        const bool sound = t.table->verbClass == "sound";
+        for (const std::u16string& form : morphology::UnvowelledVerbForms(*t.table)) {
+            if (form.size() < 2 || own.count(form)) continue;
+            const Landing landing = WhereLands(d, form, static_cast<std::int32_t>(i), rows);
+            if (landing == Landing::OnEntry || (sound && landing == Landing::Nowhere)) continue;
+            addTo(i, form);
+            own.insert(form);
+            // Only a few words stand behind one spelling; a key shared by many entries is a
+            // name or particle stem that a verb form should not repeat everywhere.
+            if (rows.size() <= kMaxSharedEntries)
+                for (std::int32_t other : rows)
+                    if (other >= 0 && static_cast<size_t>(other) < entries.size())
+                        addTo(other, form);
+        }
+    }
+    // Appended after every verb has been weighed against the same hand-listed index, so the
+    // result does not depend on the order of the files.
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].forms += additions[i];
+    return out;
+}
+
+}  // namespace tervolan::vocabulary
