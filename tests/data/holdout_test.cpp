@@ -21,9 +21,10 @@ using tervolan::testing::U8;
 
 namespace {
 
-// Measured 86% when the table was written; the floor sits a little below so that the
-// vocabulary writers' daily churn does not trip it, and is raised as the data improves.
-constexpr double kFloor = 0.83;
+// Measured 86% when the table was written and 93% once the import derived verb forms; the
+// floor sits a little below so that the vocabulary writers' daily churn does not trip it,
+// and is raised as the data improves.
+constexpr double kFloor = 0.90;
 
 struct HoldoutCase {
     int line = 0;
