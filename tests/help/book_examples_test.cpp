@@ -111,6 +111,10 @@ TEST_F(ShippedVocabulary, ArabicExamplesFindWhatThePagesSay) {
         {"imbuhan.html", "فسيكتبون", "كَتَبَ – يَكْتُبُ"},
         {"imbuhan.html", "كتبتم", "bertobat; "},
         {"imbuhan.html", "كتبتم", "  =  تَابَ – يَتُوبُ"},
+        {"imbuhan.html", "كتبتم", "  =  كَتَبَ – يَكْتُبُ"},
+        {"imbuhan.html", "يقل", "  =  قَالَ – يَقُولُ"},
+        {"imbuhan.html", "قيل", "  =  قَالَ – يَقُولُ"},
+        {"imbuhan.html", "يكن", "  =  كَانَ – يَكُونُ"},
         {"popup.html", "المدرسة", "مَدْرَسَةٌ"},
     };
     for (const auto& c : cases) {
