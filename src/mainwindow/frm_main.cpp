@@ -37,6 +37,7 @@
 #include "search_box.h"
 #include "splitter_bar.h"
 #include "status_panels.h"
+#include "tashrif_opener.h"
 
 namespace tervolan::mainwindow {
 namespace {
@@ -159,6 +160,15 @@ void frmMain::CreateControls() {
     paneEvents_ = new PaneEvents(txtterjemah_Fiil, txtTerjemah_Isim, this);
     connect(paneEvents_, &PaneEvents::DblClick, this, &frmMain::PaneDblClick);
     connect(paneEvents_, &PaneEvents::MouseUp, this, &frmMain::PaneMouseUp);
+    Tashrif = new TashrifOpener(
+        dict_, txtterjemah_Fiil, menus_.mnuFiil,
+        [this] {
+            return QFont(QString::fromStdString(appearance_.ArabicFontName),
+                         PanePointSize(appearance_.ArabicFontSize));
+        },
+        this);
+    connect(Tashrif, &TashrifOpener::NothingToOpen, this,
+            [this](const QString& m) { SB->SetText(m); });
     connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
     connect(Toolbar1, &MainToolbar::Click, this, &frmMain::Toolbar1_Click);
     connect(imgSplitter, &SplitterBar::MouseDown, this, &frmMain::imgSplitter_MouseDown);
@@ -178,6 +188,8 @@ void frmMain::ConnectMenus() {
     connect(menus_.mnuSimpanKeFile, &QAction::triggered, this, &frmMain::mnuSimpanKeFile_Click);
     connect(menus_.mnuSalin, &QAction::triggered, this, &frmMain::mnuSalin_Click);
     connect(menus_.mnuHapalan, &QAction::triggered, this, &frmMain::mnuHapalan_Click);
+    connect(menus_.mnuTashrif, &QAction::triggered, Tashrif, &TashrifOpener::OpenFirstVerb);
+    connect(menus_.mnuFiilTashrif, &QAction::triggered, Tashrif, &TashrifOpener::OpenFromMenu);
     connect(menus_.mnuPopUpOff, &QAction::triggered, this, &frmMain::SetWatcherDisabled);
     connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
     connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
@@ -373,7 +385,10 @@ void frmMain::PaneMouseUp(int button, QTextEdit* pane) {
         searchBox_->FillHistoryComboKeepingText(History);
     }
     DblClickPending = false;
-    if (button == PaneEvents::kRightButton) menus_.mnuFiil->popup(QCursor::pos());
+    if (button == PaneEvents::kRightButton) {
+        Tashrif->RememberPointer(pane, QCursor::pos());
+        menus_.mnuFiil->popup(QCursor::pos());
+    }
 }
 
 void frmMain::mnuSalin_Click() {
@@ -497,6 +512,8 @@ void frmMain::Toolbar1_ButtonClick(const QString& key) {
         mnuNuravelHelp_Click();
     } else if (key == "Help What's This") {
         mnuWhatThis_Click();
+    } else if (key == "Tashrif") {
+        Tashrif->OpenFirstVerb();
     } else if (key == "Keyboard") {
         QMessageBox::information(this, "Virtual Keyboard",
                                  "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");

@@ -49,6 +49,7 @@ class SearchBox;
 class ResultPane;
 class SplitterBar;
 class StatusPanels;
+class TashrifOpener;
 
 inline constexpr char kMainWindowCaption[] = "Tervolan v2.0";
 // The title of message boxes that name none of their own.
@@ -132,6 +133,8 @@ class frmMain : public QMainWindow {
     QFrame* picSplitter = nullptr;
     MainToolbar* Toolbar1 = nullptr;
     StatusPanels* SB = nullptr;
+    // Opens the Tashrif window (Tool menu, toolbar, Ctrl+T, the Fiil pane's right-click menu).
+    TashrifOpener* Tashrif = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -51,9 +51,13 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.mnuFiil->addSeparator();
     m.mnuSimpanKeFile = AddItem(m.mnuFiil, "mnuSimpanKeFile", "S&impan Ke dalam File", "SAVE");
     m.mnuSalin = AddItem(m.mnuFiil, "mnuSalin", "&Salin", "COPY");
+    m.mnuFiil->addSeparator();
+    m.mnuFiilTashrif = AddItem(m.mnuFiil, "mnuFiilTashrif", "&Tashrif Fiil Ini", "TASHRIF");
 
     m.mnuTool = AddMenu(bar, "mnuTool", "&Tool");
     m.mnuHapalan = AddItem(m.mnuTool, "mnuHapalan", "&Hapalan");
+    m.mnuTashrif = AddItem(m.mnuTool, "mnuTashrif", "&Tashrif", "TASHRIF");
+    m.mnuTashrif->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     // Without a tray on the desktop this is the only way to switch the pop-up off.
     m.mnuPopUpOff = AddItem(m.mnuTool, "mnuPopUpOff", "Matikan &Pop-Up Clipboard");
     m.mnuPopUpOff->setCheckable(true);

@@ -18,9 +18,11 @@ struct MainMenus {
     QAction* MFSesudah = nullptr;
     QAction* mnuSimpanKeFile = nullptr;
     QAction* mnuSalin = nullptr;
+    QAction* mnuFiilTashrif = nullptr;  // the verb line under the pointer
 
     QMenu* mnuTool = nullptr;
     QAction* mnuHapalan = nullptr;
+    QAction* mnuTashrif = nullptr;   // Ctrl+T: the first verb of the result
     QAction* mnuPopUpOff = nullptr;  // the watcher switch, shared with the tray's Disable
     QAction* mnuOption = nullptr;
 

@@ -26,6 +26,7 @@ constexpr ButtonSpec kButtons[] = {
     {"Help", "Help", "HELP"},
     {"Help What's This", "Help What's This", "HELP2"},
     {"Keyboard", "Virtual Keyboard", "Keyboard"},
+    {"Tashrif", "Tashrif", "TASHRIF"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Toolbar1: icon buttons identified by key, each with its tooltip. ButtonClick names the key;
 // Click follows any click on the toolbar, on a button or beside one.
-// Keys: Sebelum Sesudah Fiil Isim FiilDanIsim | Properties Help "Help What's This" Keyboard.
+// Keys: Sebelum Sesudah Fiil Isim FiilDanIsim | Properties Help "Help What's This" Keyboard
+// Tashrif.
 #pragma once
 
 #include <QToolBar>

@@ -104,6 +104,14 @@ const std::map<QString, Painter>& Painters() {
              p.drawRect(QRectF(4, 1.5, 8, 5));
              p.drawRect(QRectF(3.5, 9, 9, 5.5));
          }},
+        {"TASHRIF",  // a table of persons and tenses
+         [](QPainter& p) {
+             Sheet(p, {1.5, 1.5, 13, 13});
+             p.setPen(QPen(kInk, 0.8));
+             for (double x : {5.5, 10.0}) p.drawLine(QPointF(x, 1.5), QPointF(x, 14.5));
+             for (double y : {5.0, 8.5, 12.0}) p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+             p.fillRect(QRectF(1.9, 1.9, 12.2, 2.8), kBlue);
+         }},
         {"SEARCH",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.6));

@@ -7,7 +7,8 @@
 
 namespace tervolan::mainwindow {
 
-// Keys: ARW02LT ARW02RT ARW02UP ARW02DN JST PROP HELP HELP2 Keyboard COPY SAVE SEARCH.
+// Keys: ARW02LT ARW02RT ARW02UP ARW02DN JST PROP HELP HELP2 Keyboard COPY SAVE SEARCH
+// TASHRIF.
 // An unknown key gives a null icon.
 QIcon ToolbarIcon(const QString& key);
 

@@ -9,6 +9,7 @@
 #include "json_text.h"
 #include "lookup/find_entries.h"
 #include "morphology/tashrif.h"
+#include "morphology/vocabulary_root.h"
 
 namespace tervolan::cli {
 
@@ -29,19 +30,6 @@ std::vector<std::u16string> VerbHeadwords(std::u16string_view fiilText) {
         start = end + 2;
     }
     return out;
-}
-
-// The vocabulary's root of a headword ("خ و ف"), which settles roots the forms cannot show;
-// empty when Akar.txt is missing or the headword is not an entry.
-std::u16string RootHint(const dictionary::Dictionary& dict, std::u16string_view headword) {
-    if (!dict.HasRoots()) return {};
-    for (size_t r = 0; r < dict.EntryList.size() && r < dict.RootList.size(); ++r) {
-        const std::u16string& e = dict.EntryList[r];
-        if (e.size() > headword.size() && e.ends_with(headword) &&
-            e[e.size() - headword.size() - 1] == u'\t')
-            return dict.RootList[r];
-    }
-    return {};
 }
 
 std::string SpacedRoot(std::u16string_view root) {
@@ -135,7 +123,7 @@ int Tasrif(const dictionary::Dictionary& dict, const std::string& word, bool jso
         return 1;
     }
     for (const auto& headword : verbs) {
-        const auto r = morphology::Conjugate(headword, RootHint(dict, headword));
+        const auto r = morphology::Conjugate(headword, morphology::VocabularyRoot(dict, headword));
         if (json)
             PrintJson(headword, r, out);
         else
