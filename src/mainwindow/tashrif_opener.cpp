@@ -1,6 +1,9 @@
 #include "tashrif_opener.h"
 
+#include <algorithm>
+
 #include <QMenu>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -57,7 +60,18 @@ void TashrifOpener::OpenFirstVerb() {
 
 void TashrifOpener::Open(const QString& line) {
     const PaneVerb verb = SplitPaneLine(line);
-    if (!window_) window_ = new tashrif::TashrifWindow(owner_);
+    if (!window_) {
+        window_ = new tashrif::TashrifWindow(owner_);
+        // Beside the results, not over them, where the screen has room.
+        const QRect owner = owner_->frameGeometry();
+        QPoint at = owner.topRight() + QPoint(8, 0);
+        if (const QScreen* screen = owner_->screen()) {
+            const QRect avail = screen->availableGeometry();
+            if (at.x() + window_->width() > avail.right())
+                at.setX(std::max(avail.left(), owner.left() - window_->width() - 8));
+        }
+        window_->move(at);
+    }
     window_->SetArabicFont(arabicFont_());
     const std::u16string root = morphology::VocabularyRoot(dict_, verb.headword.toStdU16String());
     window_->ShowVerb(verb.headword, verb.meaning, QString::fromStdU16String(root));

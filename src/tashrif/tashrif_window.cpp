@@ -24,9 +24,10 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-void Name(QWidget* w, const QString& name, const QString& accessibleName) {
+// A label's accessible name is its text, so labels get only their given name.
+void Name(QWidget* w, const QString& name, const QString& accessibleName = {}) {
     w->setObjectName(name);
-    w->setAccessibleName(accessibleName);
+    if (!accessibleName.isEmpty()) w->setAccessibleName(accessibleName);
     w->setAccessibleDescription(name);
 }
 
@@ -56,17 +57,17 @@ TashrifWindow::TashrifWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TashrifWindow::createHeader() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     lblKataKerja_ = new QLabel(this);
-    Name(lblKataKerja_, "lblKataKerja", "Kata kerja");
+    Name(lblKataKerja_, "lblKataKerja");
     lblKataKerja_->setAlignment(Qt::AlignCenter);
     lblKeterangan_ = new QLabel(this);
-    Name(lblKeterangan_, "lblKeterangan", "Keterangan");
+    Name(lblKeterangan_, "lblKeterangan");
     lblKeterangan_->setAlignment(Qt::AlignCenter);
     lblArti_ = new QLabel(this);
-    Name(lblArti_, "lblArti", "Arti");
+    Name(lblArti_, "lblArti");
     lblArti_->setAlignment(Qt::AlignCenter);
     lblArti_->setWordWrap(true);
     lblGalat_ = new QLabel(this);
-    Name(lblGalat_, "lblGalat", "Keterangan galat");
+    Name(lblGalat_, "lblGalat");
     lblGalat_->setWordWrap(true);
     lblGalat_->hide();
     for (QLabel* l : {lblKataKerja_, lblKeterangan_, lblArti_, lblGalat_}) {
@@ -139,6 +140,8 @@ void TashrifWindow::ShowVerb(const QString& headword, const QString& meaning,
         lblGalat_->hide();
     }
     fillTables();
+    // Ctrl+C right after opening copies the persons' table, the one students want.
+    if (shown_) tabTashrif_->currentWidget()->setFocus();
 }
 
 void TashrifWindow::fillTables() {

@@ -254,6 +254,7 @@ TEST_F(FrmMainTest, ToolbarButtonsInOrderWithTooltips) {
         {"Help", "Help"},
         {"Help What's This", "Help What's This"},
         {"Keyboard", "Virtual Keyboard"},
+        {"Tashrif", "Tashrif"},
     };
     std::vector<std::pair<QString, QString>> actual;
     for (QAction* a : w->Toolbar1->actions()) {
@@ -296,8 +297,11 @@ TEST_F(FrmMainTest, MenusCarryEveryCaption) {
         {"", ""},
         {"mnuSimpanKeFile", "S&impan Ke dalam File"},
         {"mnuSalin", "&Salin"},
+        {"", ""},
+        {"mnuFiilTashrif", "&Tashrif Fiil Ini"},
         {"mnuTool", "&Tool"},
         {"mnuHapalan", "&Hapalan"},
+        {"mnuTashrif", "&Tashrif"},
         {"mnuPopUpOff", "Matikan &Pop-Up Clipboard"},
         {"", ""},
         {"mnuOption", "&Option...."},

@@ -128,7 +128,8 @@ TEST(TashrifWindow, ArabicInTheChosenFontAndEveryControlNamed) {
         const QWidget* c = name == std::string("frmTashrif") ? &w : Child<QWidget>(w, name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(c->accessibleDescription(), name);
-        EXPECT_FALSE(c->accessibleName().isEmpty()) << name;
+        // A label is announced by its text; the other controls by an Indonesian name.
+        if (!qobject_cast<const QLabel*>(c)) EXPECT_FALSE(c->accessibleName().isEmpty()) << name;
     }
 }
 
