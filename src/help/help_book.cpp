@@ -24,9 +24,15 @@ QString Native(const QString& path) {
 
 }  // namespace
 
-HelpBook::HelpBook(QString collectionFile) : collectionFile_(std::move(collectionFile)) {}
+HelpBook::HelpBook(QString collectionFile, QString stateDir)
+    : collectionFile_(std::move(collectionFile)), stateDir_(std::move(stateDir)) {}
 
 HelpBook::~HelpBook() = default;
+
+QString HelpBook::EngineCollectionFile() const {
+    if (stateDir_.isEmpty()) return QFileInfo(collectionFile_).absoluteFilePath();
+    return QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kHelpCollectionName));
+}
 
 QString HelpBook::Namespace() {
     return QString::fromLatin1(kNamespace);
@@ -44,6 +50,44 @@ QUrl HelpBook::StartPage() {
     return PageUrl(QString::fromLatin1(kStartPage));
 }
 
+std::optional<HelpError> HelpBook::FindBook(QString& book) const {
+    QHelpEngineCore shipped(QFileInfo(collectionFile_).absoluteFilePath());
+    shipped.setReadOnly(true);
+    if (!shipped.setupData())
+        return HelpError{QStringLiteral("Berkas bantuan tidak dapat dibaca: %1 (%2)")
+                             .arg(Native(collectionFile_), shipped.error()),
+                         kErrFileAccess};
+    book = shipped.documentationFileName(Namespace());
+    if (book.isEmpty())
+        return HelpError{QStringLiteral("Berkas bantuan %1 tidak memuat buku bantuan Tervolan")
+                             .arg(Native(collectionFile_)),
+                         kErrFileAccess};
+    book = QFileInfo(book).absoluteFilePath();
+    return std::nullopt;
+}
+
+std::optional<HelpError> HelpBook::SetUp(QHelpEngine& engine, const QString& book) const {
+    if (!engine.setupData())
+        return HelpError{QStringLiteral("Berkas bantuan tidak dapat dibaca: %1 (%2)")
+                             .arg(Native(engine.collectionFile()), engine.error()),
+                         kErrFileAccess};
+    if (book.isEmpty()) return std::nullopt;
+    // The user's collection names the book by path; a book that moved (a new install, a
+    // portable folder carried elsewhere) is registered again.
+    const QString registered = engine.documentationFileName(Namespace());
+    if (!registered.isEmpty() && QFileInfo(registered).absoluteFilePath() == book)
+        return std::nullopt;
+    if (!QFileInfo::exists(book))
+        return HelpError{QStringLiteral("Berkas bantuan tidak ditemukan: %1").arg(Native(book)),
+                         kErrFileNotFound};
+    if (!registered.isEmpty()) engine.unregisterDocumentation(Namespace());
+    if (!engine.registerDocumentation(book) || !engine.setupData())
+        return HelpError{QStringLiteral("Berkas bantuan tidak dapat dibaca: %1 (%2)")
+                             .arg(Native(book), engine.error()),
+                         kErrFileAccess};
+    return std::nullopt;
+}
+
 std::optional<HelpError> HelpBook::Open() {
     if (engine_) return std::nullopt;
     const QFileInfo info(collectionFile_);
@@ -56,19 +100,23 @@ std::optional<HelpError> HelpBook::Open() {
             QStringLiteral("Berkas bantuan tidak dapat dibaca: %1").arg(Native(collectionFile_)),
             kErrFileAccess};
 
-    auto engine = std::make_unique<QHelpEngine>(info.absoluteFilePath());
-    // The collection is never written: it may lie in a folder the user cannot write.
-    engine->setReadOnly(true);
+    QString shippedBook;
+    const bool ownCollection = !stateDir_.isEmpty() && QDir().mkpath(stateDir_);
+    if (ownCollection) {
+        if (auto error = FindBook(shippedBook)) return error;
+    }
+    auto engine = std::make_unique<QHelpEngine>(ownCollection ? EngineCollectionFile()
+                                                              : info.absoluteFilePath());
+    // Only the user's own collection is written (Qt Help opens read only by default). Without
+    // one, the search index lands beside the shipped collection if that folder is writable.
+    engine->setReadOnly(!ownCollection);
     // Created before the set-up so that it builds its full-text index once the book is read.
     QHelpSearchEngine* search = engine->searchEngine();
     QObject::connect(search, &QHelpSearchEngine::indexingStarted, search,
                      [flag = indexing_] { *flag = true; });
     QObject::connect(search, &QHelpSearchEngine::indexingFinished, search,
                      [flag = indexing_] { *flag = false; });
-    if (!engine->setupData())
-        return HelpError{QStringLiteral("Berkas bantuan tidak dapat dibaca: %1 (%2)")
-                             .arg(Native(collectionFile_), engine->error()),
-                         kErrFileAccess};
+    if (auto error = SetUp(*engine, shippedBook)) return error;
     const QString book = engine->documentationFileName(Namespace());
     if (book.isEmpty())
         return HelpError{QStringLiteral("Berkas bantuan %1 tidak memuat buku bantuan Tervolan")

@@ -1,6 +1,9 @@
 // The compiled help book (Tervo.qch through the collection Tervo.qhc): opens it on first use
 // and answers what the help window and the main window ask of it. TopicUrl(50) is the search
 // box topic; WhatsThisText(10) the short text about the search box.
+// Qt Help writes a collection and its full-text index beside the collection it opens, so the
+// book is opened through a collection of its own in `stateDir` (the user's cache); the
+// shipped files and their folder are only ever read.
 #pragma once
 
 #include <QString>
@@ -16,7 +19,8 @@ namespace tervolan::help {
 
 class HelpBook {
   public:
-    explicit HelpBook(QString collectionFile);
+    // An empty stateDir opens the shipped collection itself, read only.
+    explicit HelpBook(QString collectionFile, QString stateDir = {});
     ~HelpBook();
     HelpBook(const HelpBook&) = delete;
     HelpBook& operator=(const HelpBook&) = delete;
@@ -26,6 +30,8 @@ class HelpBook {
     std::optional<HelpError> Open();
     bool IsOpen() const { return engine_ != nullptr; }
     const QString& CollectionFile() const { return collectionFile_; }
+    // The collection the engine uses: the one in stateDir, or the shipped one.
+    QString EngineCollectionFile() const;
 
     // Valid only once Open() succeeded.
     QHelpEngine* Engine() const { return engine_.get(); }
@@ -44,7 +50,12 @@ class HelpBook {
     static QString Namespace();
 
   private:
+    // The book the shipped collection names, or the error that keeps it from being used.
+    std::optional<HelpError> FindBook(QString& book) const;
+    std::optional<HelpError> SetUp(QHelpEngine& engine, const QString& book) const;
+
     QString collectionFile_;
+    QString stateDir_;
     std::unique_ptr<QHelpEngine> engine_;
     std::shared_ptr<bool> indexing_ = std::make_shared<bool>(false);
 };

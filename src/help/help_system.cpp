@@ -4,8 +4,8 @@
 
 namespace tervolan::help {
 
-HelpSystem::HelpSystem(QString collectionFile, QObject* parent)
-    : QObject(parent), book_(std::move(collectionFile)) {}
+HelpSystem::HelpSystem(QString collectionFile, QString stateDir, QObject* parent)
+    : QObject(parent), book_(std::move(collectionFile), std::move(stateDir)) {}
 
 HelpSystem::~HelpSystem() {
     // The window's contents, index and search widgets belong to the book's engine.

@@ -17,7 +17,8 @@ namespace tervolan::help {
 class HelpSystem : public QObject {
     Q_OBJECT
   public:
-    explicit HelpSystem(QString collectionFile, QObject* parent = nullptr);
+    // stateDir: where the help may write (HelpBook); empty opens the shipped files read only.
+    explicit HelpSystem(QString collectionFile, QString stateDir = {}, QObject* parent = nullptr);
     ~HelpSystem() override;
 
     // The window with the contents tab ("&Help Contents...").

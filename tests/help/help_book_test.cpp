@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QHelpEngine>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
+#include <QTest>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "help/help_book.h"
 #include "help/help_ids.h"
@@ -97,13 +102,17 @@ TEST(HelpBook, ReportsAMissingCollectionAndFindsItOnceItIsThere) {
 }
 
 TEST(HelpBook, ReportsAMissingBookBesideTheCollection) {
-    HelpFiles files;
-    std::filesystem::remove(files.dir().path() / kHelpBookName);
-    HelpBook book(files.Collection());
-    const std::optional<HelpError> error = book.Open();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->number, kErrFileNotFound);
-    EXPECT_TRUE(error->description.contains("Tervo.qch")) << error->description.toStdString();
+    for (bool ownState : {false, true}) {
+        SCOPED_TRACE(ownState ? "with a state folder" : "read only");
+        HelpFiles files;
+        testing::TempDataDir state;
+        std::filesystem::remove(files.dir().path() / kHelpBookName);
+        HelpBook book(files.Collection(), ownState ? Q(state.path()) : QString());
+        const std::optional<HelpError> error = book.Open();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->number, kErrFileNotFound);
+        EXPECT_TRUE(error->description.contains("Tervo.qch")) << error->description.toStdString();
+    }
 }
 
 TEST(HelpBook, ReportsHelpFilesThatAreNotHelpFiles) {
@@ -117,16 +126,20 @@ TEST(HelpBook, ReportsHelpFilesThatAreNotHelpFiles) {
         {kHelpBookName, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " holding \"" + c.bytes + "\"");
-        HelpFiles files;
-        files.dir().WriteBytes(c.name, c.bytes);
-        HelpBook book(files.Collection());
-        const std::optional<HelpError> error = book.Open();
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->number, kErrFileAccess);
-        EXPECT_FALSE(book.IsOpen());
-        EXPECT_EQ(book.TopicUrl(kContextSearchBox), std::nullopt);
-        EXPECT_TRUE(book.WhatsThisText(kWhatsThisSearchBox).isEmpty());
+        for (bool ownState : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + " holding \"" + c.bytes + "\"" +
+                         (ownState ? ", with a state folder" : ", read only"));
+            HelpFiles files;
+            testing::TempDataDir state;
+            files.dir().WriteBytes(c.name, c.bytes);
+            HelpBook book(files.Collection(), ownState ? Q(state.path()) : QString());
+            const std::optional<HelpError> error = book.Open();
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number, kErrFileAccess);
+            EXPECT_FALSE(book.IsOpen());
+            EXPECT_EQ(book.TopicUrl(kContextSearchBox), std::nullopt);
+            EXPECT_TRUE(book.WhatsThisText(kWhatsThisSearchBox).isEmpty());
+        }
     }
 }
 
@@ -148,6 +161,66 @@ TEST(HelpBook, OpeningLeavesTheCollectionUnchanged) {
         book.TopicUrl(kContextSearchBox);
     }
     EXPECT_EQ(files.dir().Read(kHelpCollectionName), before);
+}
+
+// Every file and folder under dir with its size and a hash of its bytes ("dir" for a folder).
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        const std::string rel = e.path().lexically_relative(dir).generic_string();
+        if (!e.is_regular_file()) {
+            all[rel] = "dir";
+            continue;
+        }
+        const std::string bytes = testing::TempDataDir::ReadFile(e.path());
+        all[rel] = std::to_string(bytes.size()) + " bytes, hash " +
+                   std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return all;
+}
+
+TEST(HelpBook, WritesItsSearchIndexInTheStateFolderOnly) {
+    HelpFiles files;
+    testing::TempDataDir cache;
+    const auto shipped = Snapshot(files.dir().path());
+    const std::filesystem::path state = cache.path() / "help";
+    {
+        HelpBook book(files.Collection(), Q(state));
+        ASSERT_EQ(book.Open(), std::nullopt);
+        EXPECT_EQ(book.EngineCollectionFile().toStdString(),
+                  (state / kHelpCollectionName).string());
+        EXPECT_EQ(book.Engine()->documentationFileName(HelpBook::Namespace()).toStdString(),
+                  files.Book().toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !book.IsIndexing(); }, 20000));
+        QHelpSearchEngine* search = book.Engine()->searchEngine();
+        QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+        search->search(QStringLiteral("mufrodat"));
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_GT(search->searchResultCount(), 0);
+        EXPECT_TRUE(book.TopicUrl(kContextSearchBox).has_value());
+    }
+    EXPECT_EQ(Snapshot(files.dir().path()), shipped);
+    EXPECT_TRUE(std::filesystem::is_regular_file(state / kHelpCollectionName));
+    EXPECT_TRUE(std::filesystem::is_directory(state / ".Tervo"));
+}
+
+TEST(HelpBook, FollowsTheBookWhenTheShippedFilesMove) {
+    testing::TempDataDir cache;
+    const QString state = Q(cache.path() / "help");
+    {
+        HelpFiles before;
+        HelpBook book(before.Collection(), state);
+        ASSERT_EQ(book.Open(), std::nullopt);
+    }
+    // The first folder is gone; the state folder still names the book inside it.
+    HelpFiles after;
+    HelpBook book(after.Collection(), state);
+    ASSERT_EQ(book.Open(), std::nullopt);
+    EXPECT_EQ(book.Engine()->documentationFileName(HelpBook::Namespace()).toStdString(),
+              after.Book().toStdString());
+    const std::optional<QUrl> url = book.TopicUrl(kContextVerbPane);
+    ASSERT_TRUE(url.has_value());
+    EXPECT_TRUE(QString::fromUtf8(book.FileData(*url)).contains("<h1>Panel Fiil</h1>"));
 }
 
 TEST(HelpCollectionIn, MatchesTheNameRegardlessOfCase) {

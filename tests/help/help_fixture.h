@@ -14,12 +14,21 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "help/focus_context.h"
+#include "help/help_error.h"
 #include "help/help_ids.h"
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
 #include "support/temp_data_dir.h"
+
+namespace tervolan::help {
+// Failed expectations name the error rather than its bytes.
+inline void PrintTo(const HelpError& e, std::ostream* os) {
+    *os << HelpErrorText(e).toStdString();
+}
+}  // namespace tervolan::help
 
 namespace tervolan::testing {
 
