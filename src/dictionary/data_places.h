@@ -41,6 +41,8 @@ class DataPlaces {
     // A data file to read (mufrodat.txt, Abjad.txt, Dict.txt, TIPOFDAY.TXT...): the
     // vocabulary folder's copy when it has one, else the shipped one; letter case ignored.
     std::filesystem::path ReadPath(std::string_view name) const;
+    // Where the user's own files go: Hafalan.txt, a vocabulary of their own.
+    const std::filesystem::path& UserDataDir() const { return userDataDir_; }
     // The memorization list, Hafalan.txt.
     std::filesystem::path MemorizationList() const;
     // Where the help keeps what it writes (its search index), never beside the program.

@@ -1,5 +1,7 @@
 #include "dictionary.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -30,16 +32,48 @@ std::string ToAscii(std::u16string_view text) {
     return s;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A folder of the user's (~/.cache/tervolan) may not exist yet; a failure shows in the write.
+void MakeFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+}
+
 std::u16string ReadDecoded(const std::filesystem::path& path, std::string_view name) {
     return DecodeCp1256(ReadFileBytes(path, std::string(name)));
 }
 
 }  // namespace
 
-Dictionary::Dictionary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+Dictionary::Dictionary(std::filesystem::path dataDir)
+    : Dictionary(DataPlaces::InFolder(std::move(dataDir))) {}
+
+Dictionary::Dictionary(DataPlaces places)
+    : places_(std::move(places)), indexDir_(places_.IndexDir()) {}
 
 std::filesystem::path Dictionary::FilePath(std::string_view name) const {
-    return ResolveDataFile(dataDir_, name);
+    // Index.txt always goes where the program may write: never into an installed tree.
+    if (SameName(name, kLetterFile)) return ResolveDataFile(places_.IndexDir(), name);
+    if (SameName(name, kIndexFile) || SameName(name, kIndexGuardFile))
+        return ResolveDataFile(indexDir_, name);
+    return places_.ReadPath(name);
+}
+
+bool Dictionary::UseStoredIndexFor(const std::string& expected) {
+    for (const auto& dir : {places_.IndexDir(), places_.VocabularyDir()}) {
+        indexDir_ = dir;
+        std::error_code ec;
+        if (std::filesystem::exists(FilePath(kIndexFile), ec) && GuardMatches(expected))
+            return true;
+    }
+    indexDir_ = places_.IndexDir();
+    return false;
 }
 
 bool Dictionary::IndexIsStale() const {
@@ -209,6 +243,8 @@ size_t Dictionary::ReindexDatabase() {
         out += std::to_string(e.Row);
         out += "\r\n";
     }
+    indexDir_ = places_.IndexDir();
+    MakeFolder(indexDir_);
     WriteFileAtomically(FilePath(kIndexFile), std::string(kIndexFile), out);
     // Written after the index: a crash in between leaves a guard that does not match, and
     // the next start builds again.
@@ -281,6 +317,7 @@ void Dictionary::BeriIndex(bool writeFile) {
     }
     if (writeFile) {
         try {
+            MakeFolder(places_.IndexDir());
             WriteFileAtomically(FilePath(kLetterFile), std::string(kLetterFile), out);
         } catch (const LoadError&) {
             // Nothing reads Index.txt back: a folder that refuses it costs nothing.
@@ -328,9 +365,7 @@ LoadOutcome LoadAtStartup(Dictionary& dict) {
     dict.LetterStarts.assign(1, std::u16string());
     const std::string vocabulary =
         ReadFileBytes(dict.FilePath(kVocabulary), std::string(kVocabulary));
-    std::error_code ec;
-    const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
-                             dict.GuardMatches(dict.SourceGuardFor(vocabulary));
+    const bool indexUsable = dict.UseStoredIndexFor(dict.SourceGuardFor(vocabulary));
     const bool build = dict.LoadVocabularyBytes(vocabulary, !indexUsable);
     dict.LoadRoots();
     if (build) {
@@ -357,9 +392,7 @@ bool LoadReadOnly(Dictionary& dict) {
     dict.LetterStarts.assign(1, std::u16string());
     const std::string vocabulary =
         ReadFileBytes(dict.FilePath(kVocabulary), std::string(kVocabulary));
-    std::error_code ec;
-    const bool indexUsable = std::filesystem::exists(dict.FilePath(kIndexFile), ec) &&
-                             dict.GuardMatches(dict.SourceGuardFor(vocabulary));
+    const bool indexUsable = dict.UseStoredIndexFor(dict.SourceGuardFor(vocabulary));
     bool built = dict.LoadVocabularyBytes(vocabulary, !indexUsable);
     dict.LoadRoots();
     if (indexUsable) {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data_places.h"
+
 namespace tervolan::dictionary {
 
 class SettingsStore;
@@ -30,11 +32,20 @@ class Dictionary {
     static constexpr std::int32_t kMaxPosition = 110000;  // EntryList and IndexList capacity - 1
     static constexpr int kAlphabetSlots = 28;
 
+    // Every file in dataDir, as a portable folder.
     explicit Dictionary(std::filesystem::path dataDir = {});
+    explicit Dictionary(DataPlaces places);
 
-    const std::filesystem::path& DataDir() const { return dataDir_; }
-    // A data file's path, its name matched without regard to letter case.
+    const DataPlaces& Places() const { return places_; }
+    const std::filesystem::path& DataDir() const { return places_.VocabularyDir(); }
+    // A file's path, its name matched without regard to letter case: a data file where
+    // Places() reads it, inex.txt and inex.guard in the folder of the index in use,
+    // Index.txt where the program writes.
     std::filesystem::path FilePath(std::string_view name) const;
+    // Chooses the stored index whose guard holds `expected`: the one built for this user
+    // (Places().IndexDir()) first, then the one that came with the vocabulary. False when
+    // neither matches; an index built then goes to Places().IndexDir().
+    bool UseStoredIndexFor(const std::string& expected);
 
     // Whether inex.txt is missing or inex.guard does not describe the present mufrodat.txt
     // and Abjad.txt.
@@ -99,7 +110,9 @@ class Dictionary {
     std::vector<std::u16string> LetterStarts{std::u16string()};
 
   private:
-    std::filesystem::path dataDir_;
+    DataPlaces places_;
+    // Where inex.txt and inex.guard are read and written now.
+    std::filesystem::path indexDir_;
     // Guard lines of the alphabet and vocabulary last loaded: what a stored index built now
     // would be built from.
     std::string alphabetGuard_;

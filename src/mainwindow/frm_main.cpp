@@ -209,8 +209,10 @@ dictionary::LoadOutcome frmMain::Form_Load() {
     SetUpTrayIcon();
     RestorePlacement();
     HideWhatsThisIds();
-    HelpFile = help::HelpCollectionIn(QString::fromStdString(dict_.DataDir().string()));
-    help_ = std::make_unique<help::HelpSystem>(HelpFile);
+    const dictionary::DataPlaces& places = dict_.Places();
+    HelpFile = help::HelpCollectionIn(QString::fromStdU16String(places.ShippedDir().u16string()));
+    help_ = std::make_unique<help::HelpSystem>(
+        HelpFile, QString::fromStdU16String(places.HelpStateDir().u16string()));
     contextHelp_ =
         std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
     const dictionary::LoadOutcome outcome = dictionary::LoadAtStartup(dict_);
@@ -397,11 +399,11 @@ void frmMain::mnuSalin_Click() {
 
 void frmMain::mnuSimpanKeFile_Click() {
     SaveSelectionToList(this, *txtterjemah_Fiil, *txtTerjemah_Isim,
-                        dict_.FilePath(kMemorizationListName));
+                        dict_.Places().MemorizationList());
 }
 
 void frmMain::mnuHapalan_Click() {
-    OpenMemorizationList(this, dict_.FilePath(kMemorizationListName));
+    OpenMemorizationList(this, dict_.Places().MemorizationList());
 }
 
 void frmMain::ShowLookupResult(const lookup::LookupResult& r) {

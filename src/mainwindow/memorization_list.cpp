@@ -49,6 +49,8 @@ std::optional<QString> AppendToMemorizationList(const std::filesystem::path& fil
     const std::string bytes = dictionary::EncodeCp1256(MemorizationRecord(text));
     QFile out(QString::fromStdU16String(file.u16string()));
     const bool existed = out.exists();
+    // An installed program keeps the list in the user's data folder, made on first use.
+    if (!existed) QDir().mkpath(QFileInfo(out).absolutePath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return out.errorString();
     const qint64 before = out.size();
     const qint64 written = out.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -136,6 +138,7 @@ void OpenMemorizationList(QWidget* owner, const std::filesystem::path& file,
     QFile list(path);
     // An editor asked to open a missing file may refuse; the first save would create it too.
     if (!list.exists()) {
+        QDir().mkpath(QFileInfo(list).absolutePath());
         if (!list.open(QIODevice::WriteOnly | QIODevice::Append)) {
             QMessageBox::warning(owner, kOpenTitle,
                                  QStringLiteral("File %1 tidak dapat dibuat:\n%2")

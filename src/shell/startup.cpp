@@ -11,6 +11,7 @@
 #include "options/tips_setting.h"
 #include "qsettings_store.h"
 #include "single_instance.h"
+#include "user_folders.h"
 
 namespace tervolan::shell {
 namespace {
@@ -48,7 +49,7 @@ StartupResult StartUp(StartupContext& context) {
     if (hooks.ShowSplash) hooks.ShowSplash();
 
     StartupResult result;
-    result.Dict = std::make_unique<dictionary::Dictionary>(context.DataDir);
+    result.Dict = std::make_unique<dictionary::Dictionary>(context.Places);
     auto window = std::make_unique<mainwindow::frmMain>(
         *result.Dict, *context.Store, context.AppName, options::SharedAppearance());
     window->SetHooks(hooks.Window);
@@ -103,6 +104,9 @@ void PendingActivation::Attach(mainwindow::frmMain* window) {
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The Wayland app id (and _GTK_APPLICATION_ID on X11): how the desktop ties the window to
+    // its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     RegisterFontSubstitutions();
 
     SingleInstance instance(SingleInstance::KeyFor(QCoreApplication::applicationFilePath()));
@@ -110,9 +114,12 @@ int Main(int argc, char** argv) {
 
     QSettingsStore store;
     MessageBoxes messages;
-    const QString dataDir = QCoreApplication::applicationDirPath();
-    StartupContext context{std::filesystem::path(dataDir.toStdU16String()), &store,
-                           ExecutableAppName(), DefaultStartupHooks(dataDir), &messages};
+    const dictionary::DataPlaces places = dictionary::DataPlaces::Find(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+        StandardUserFolders());
+    StartupContext context{
+        places, &store, ExecutableAppName(),
+        DefaultStartupHooks(QString::fromStdU16String(places.ShippedDir().u16string())), &messages};
     PendingActivation activation;
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app,
                      [&activation] { activation.Request(); });

@@ -47,7 +47,7 @@ class MessageBoxes : public UserMessages {
 };
 
 struct StartupContext {
-    std::filesystem::path DataDir;
+    dictionary::DataPlaces Places;
     dictionary::SettingsStore* Store = nullptr;
     std::string AppName;  // the executable's settings name
     StartupHooks Hooks;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -226,4 +229,85 @@ TEST(CliTasrif, TextShowsThePersonsWithTheirLabels) {
     for (const char* text : {"akar ق و ل, bentuk 1, bab fa'ala–yaf'ulu, hollow", "dia (lk)\tقَالَ",
                              "saya\tقُلْتُ\tأَقُولُ", "amr: قُلْ قُولَا قُولُوا"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// tervolan-cli copied into prefix/bin beside the staged data in prefix/share/tervolan, run
+// with its own home so that the user's folders are temporary too.
+class InstalledCli {
+  public:
+    InstalledCli() {
+        fs::create_directories(root_.path() / "prefix/bin");
+        fs::create_directories(Share());
+        fs::copy_file(TERVOLAN_CLI, root_.path() / "prefix/bin/tervolan-cli");
+        for (const char* f : {"mufrodat.txt", "Abjad.txt", "Dict.txt", "inex.txt", "inex.guard"})
+            fs::copy_file(fs::path(TERVOLAN_STAGE) / f, Share() / f);
+    }
+    fs::path Share() const { return root_.path() / "prefix/share/tervolan"; }
+    fs::path UserData() const { return root_.path() / "home/.local/share/tervolan"; }
+    fs::path UserCache() const { return root_.path() / "home/.cache/tervolan"; }
+    CliRun Run(const std::string& args) const {
+        const std::string home = root_.path().string() + "/home";
+        const std::string cmd = "env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME='" + home + "' '" +
+                                (root_.path() / "prefix/bin/tervolan-cli").string() + "' " + args +
+                                " </dev/null 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        const int status = pclose(p);
+        return {WEXITSTATUS(status), out};
+    }
+    std::map<std::string, std::string> ShareFiles() const {
+        std::map<std::string, std::string> all;
+        for (const auto& e : fs::directory_iterator(Share()))
+            all[e.path().filename().string()] = TempDataDir::ReadFile(e.path());
+        return all;
+    }
+
+  private:
+    TempDataDir root_;
+};
+}  // namespace
+
+TEST(Cli, InstalledReadsTheShippedDataAndWritesOnlyToTheUsersFolders) {
+    InstalledCli cli;
+    const auto shipped = cli.ShareFiles();
+    CliRun r = cli.Run("lookup كتاب");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("buku"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("in memory"), std::string::npos) << "the shipped index went unused";
+
+    // A reindex of the shipped data goes to the user's cache.
+    r = cli.Run("reindex");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::exists(cli.UserCache() / "inex.txt"));
+    EXPECT_TRUE(fs::exists(cli.UserCache() / "inex.guard"));
+    EXPECT_EQ(cli.ShareFiles(), shipped);
+}
+
+TEST(Cli, InstalledPrefersTheUsersVocabularyButDataStillWins) {
+    InstalledCli cli;
+    const auto shipped = cli.ShareFiles();
+    fs::create_directories(cli.UserData());
+    std::ofstream(cli.UserData() / "mufrodat.txt", std::ios::binary)
+        << tervolan::dictionary::EncodeCp1256(
+               tervolan::testing::U(Record(0, "kitab saya", "كِتَابٌ", "كتاب")));
+    CliRun r = cli.Run("lookup كتاب");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("kitab saya"), std::string::npos) << r.out;
+    // Its index is built on first use, in the cache; the next lookup uses it.
+    r = cli.Run("reindex");
+    EXPECT_EQ(r.code, 0) << r.out;
+    r = cli.Run("lookup كتاب");
+    EXPECT_NE(r.out.find("kitab saya"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("in memory"), std::string::npos) << r.out;
+
+    r = cli.Run("lookup --data '" + cli.Share().string() + "' كتاب");
+    EXPECT_NE(r.out.find("buku"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("kitab saya"), std::string::npos) << r.out;
+    EXPECT_EQ(cli.ShareFiles(), shipped);
 }

@@ -46,6 +46,7 @@ TEST(DataPlaces, PortableFolderReadsAndWritesBesideTheProgram) {
         EXPECT_EQ(p.IndexDir(), t("portable"));
         EXPECT_EQ(p.ReadPath("mufrodat.txt"), t("portable") / name);
         EXPECT_EQ(p.ReadPath("TIPOFDAY.TXT"), t("portable/TIPOFDAY.TXT"));
+        EXPECT_EQ(p.UserDataDir(), t("portable"));
         EXPECT_EQ(p.MemorizationList(), t("portable/Hafalan.txt"));
         // The help's search index never lands beside the program.
         EXPECT_EQ(p.HelpStateDir(), t("home/cache/help"));
@@ -67,6 +68,7 @@ TEST(DataPlaces, InstalledTreeReadsShareAndWritesToTheUsersFolders) {
         EXPECT_EQ(p.ReadPath("mufrodat.txt"), t("prefix/share/tervolan/mufrodat.txt"));
         EXPECT_EQ(p.ReadPath("abjad.txt"), t("prefix/share/tervolan/Abjad.txt"));
         EXPECT_EQ(p.IndexDir(), t("home/cache"));
+        EXPECT_EQ(p.UserDataDir(), t("home/data"));
         EXPECT_EQ(p.MemorizationList(), t("home/data/Hafalan.txt"));
         EXPECT_EQ(p.HelpStateDir(), t("home/cache/help"));
     }

@@ -56,9 +56,20 @@ TEST(AppendToMemorizationList, FailuresNameAReasonAndWriteNothing) {
     const auto error = AppendToMemorizationList(dir.path() / "Hafalan.txt", u"x");
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->isEmpty());
-    const auto missing = AppendToMemorizationList(dir.path() / "no" / "Hafalan.txt", u"x");
-    ASSERT_TRUE(missing);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no"));
+    // A folder that cannot be made (a file stands where it would go).
+    dir.WriteBytes("plain", "x");
+    const auto blocked =
+        AppendToMemorizationList(dir.path() / "plain" / "no" / "Hafalan.txt", u"x");
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(dir.Read("plain"), "x");
+}
+
+TEST(AppendToMemorizationList, MakesTheFolderOfANewList) {
+    // Installed, the list lives in the user's data folder, which the first save makes.
+    TempDataDir dir;
+    const auto file = dir.path() / "share" / "tervolan" / "Hafalan.txt";
+    EXPECT_FALSE(AppendToMemorizationList(file, u"api"));
+    EXPECT_EQ(TempDataDir::ReadFile(file), "api\r\n");
 }
 
 TEST(AppendToMemorizationList, AFullDiskIsReported) {
@@ -207,6 +218,13 @@ TEST(OpenMemorizationList, StartsTheEditorOnTheExactPathAndCreatesTheFile) {
     EXPECT_EQ(launched, QString::fromStdString(file.string()));
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
+}
+
+TEST(OpenMemorizationList, MakesTheFolderOfANewList) {
+    TempDataDir dir;
+    const auto file = dir.path() / "share" / "tervolan" / "Hafalan.txt";
+    OpenMemorizationList(nullptr, file, [](const QString&) { return true; });
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
 TEST(OpenMemorizationList, KeepsAnExistingList) {

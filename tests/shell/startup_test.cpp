@@ -38,7 +38,8 @@ class StartupTest : public ::testing::Test {
     void SetUp() override { tervolan::testing::CopyStagedData(dir); }
 
     StartupResult Run() {
-        StartupContext context{dir.path(), &store, "tervolan", {}, &messages};
+        StartupContext context{
+            dictionary::DataPlaces::InFolder(dir.path()), &store, "tervolan", {}, &messages};
         context.Hooks.ShowSplash = [this] { steps.push_back("splash"); };
         context.Hooks.CloseSplash = [this] { steps.push_back("close splash"); };
         context.Hooks.ShowTip = [this](QWidget* owner) {
@@ -67,7 +68,8 @@ TEST_F(StartupTest, SplashThenTipThenTheWindow) {
 // Exit in the tray menu while the start-up tip is open: the normal shut-down runs (the
 // placement is saved, the tip closes) and no window is left to show.
 TEST_F(StartupTest, ExitFromTheTrayDuringTheTipEndsTheProgram) {
-    StartupContext context{dir.path(), &store, "tervolan", {}, &messages};
+    StartupContext context{dictionary::DataPlaces::InFolder(dir.path()), &store, "tervolan", {},
+                           &messages};
     bool tipClosed = false;
     context.Hooks.ShowTip = [&](QWidget* owner) {
         auto* window = qobject_cast<mainwindow::frmMain*>(owner);
@@ -166,7 +168,8 @@ TEST_F(StartupTest, AReadOnlyFolderStartsAndBuildsTheIndexInMemory) {
         {
             tervolan::testing::ReadOnlyFolder readOnly(folder.path());
             ASSERT_TRUE(readOnly.Refuses());
-            StartupContext context{folder.path(), &store, "tervolan", {}, &messages};
+            StartupContext context{
+                dictionary::DataPlaces::InFolder(folder.path()), &store, "tervolan", {}, &messages};
             StartupResult r = StartUp(context);
             ASSERT_NE(r.Window, nullptr) << index;
             EXPECT_TRUE(messages.shown.empty()) << index;

@@ -4,24 +4,28 @@
 //   tervolan-cli check [--data DIR]
 //   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
 //   tervolan-cli tasrif [--data DIR] [--json] WORD
+// Without --data the folders are found as the program finds them (dictionary/data_places.h).
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "dictionary/data_check.h"
 #include "dictionary/data_files.h"
+#include "dictionary/data_places.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/load_error.h"
 #include "dictionary/normalize.h"
 #include "json_text.h"
 #include "lookup/find_entries.h"
 #include "shell/qsettings_store.h"
+#include "shell/user_folders.h"
 #include "tasrif_command.h"
 #include "vocabulary/verb_forms.h"
 
@@ -53,11 +57,13 @@ void Usage() {
                  "  tervolan-cli check [--data DIR]\n"
                  "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
                  "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
-                 "--data defaults to the folder of this program.\n";
+                 "--data DIR uses the data files in DIR. Without it: the folder of this\n"
+                 "program when it holds mufrodat.txt, else the user's own vocabulary in\n"
+                 "~/.local/share/tervolan or the installed one in ../share/tervolan.\n";
 }
 
 fs::path ExecutableDir() {
-    return fs::path(QCoreApplication::applicationDirPath().toStdString());
+    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
 void PrintLines(std::u16string_view text) {
@@ -99,8 +105,8 @@ void Query(const dictionary::Dictionary& d, const std::string& raw, bool json) {
     std::cout.flush();
 }
 
-int Lookup(const fs::path& dir, bool json, const std::vector<std::string>& words) {
-    dictionary::Dictionary d(dir);
+int Lookup(const dictionary::DataPlaces& places, bool json, const std::vector<std::string>& words) {
+    dictionary::Dictionary d(places);
     shell::QSettingsStore store;
     if (dictionary::LoadReadOnly(d, store))
         std::cerr << "inex.txt is missing or out of date; the index was built in memory "
@@ -122,20 +128,20 @@ int Lookup(const fs::path& dir, bool json, const std::vector<std::string>& words
     return 0;
 }
 
-int Tasrif(const fs::path& dir, bool json, const std::vector<std::string>& words) {
+int Tasrif(const dictionary::DataPlaces& places, bool json, const std::vector<std::string>& words) {
     if (words.size() != 1) {
         std::cerr << "tasrif: give exactly one word\n";
         Usage();
         return kExitProblems;
     }
-    dictionary::Dictionary d(dir);
+    dictionary::Dictionary d(places);
     shell::QSettingsStore store;
     dictionary::LoadReadOnly(d, store);
     return cli::Tasrif(d, words[0], json, std::cout, std::cerr);
 }
 
-int Reindex(const fs::path& dir) {
-    dictionary::Dictionary d(dir);
+int Reindex(const dictionary::DataPlaces& places) {
+    dictionary::Dictionary d(places);
     shell::QSettingsStore store;
     d.LoadDictLines();
     d.LoadAlphabetList();
@@ -144,7 +150,7 @@ int Reindex(const fs::path& dir) {
     const size_t stored = d.ReindexDatabase(store);
     const size_t records = d.EntryList.size() - 1;
     std::cout << "Selesai me-Reindex database: " << records << " records, " << stored
-              << " index entries written to inex.txt\n";
+              << " index entries written to " << d.FilePath("inex.txt").string() << '\n';
     return 0;
 }
 
@@ -162,8 +168,8 @@ int Check(const fs::path& dir) {
     return errors ? kExitProblems : 0;
 }
 
-int Import(const std::vector<std::string>& sources, fs::path out, const fs::path& dataDir,
-           bool skipBad) {
+int Import(const std::vector<std::string>& sources, fs::path out,
+           const dictionary::DataPlaces& places, bool skipBad) {
     std::vector<fs::path> files;
     for (const auto& s : sources) {
         std::error_code ec;
@@ -188,7 +194,7 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
         entries.insert(entries.end(), part.begin(), part.end());
     }
     std::vector<std::u16string> alphabet;
-    dictionary::Dictionary d(dataDir);
+    dictionary::Dictionary d(places);
     try {
         d.LoadAlphabetList();
         for (const auto& a : d.AlphabetList)
@@ -219,7 +225,8 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
         return kExitProblems;
     }
     if (alphabet.empty()) {
-        std::cerr << "import: no Abjad.txt in " << dataDir.string() << "; verb forms not derived\n";
+        std::cerr << "import: no Abjad.txt in " << places.VocabularyDir().string()
+                  << "; verb forms not derived\n";
     } else {
         const vocabulary::DerivedForms derived =
             vocabulary::AddGeneratedVerbForms(entries, alphabet);
@@ -229,6 +236,8 @@ int Import(const std::vector<std::string>& sources, fs::path out, const fs::path
         std::cout << "derived " << derived.formsAdded << " verb forms from " << derived.conjugated
                   << " of " << derived.verbs << " verbs\n";
     }
+    std::error_code ec;
+    if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
     dictionary::WriteFileAtomically(out, out.filename().string(),
                                     dictionary::FormatVocabulary(entries));
     // The roots travel beside the vocabulary, line for line, so mufrodat.txt keeps its format.
@@ -250,7 +259,7 @@ int main(int argc, char** argv) {
         return kExitProblems;
     }
     std::string command = argv[1];
-    fs::path dataDir = ExecutableDir();
+    std::optional<fs::path> dataDir;
     fs::path out;
     bool json = false;
     bool skipBad = false;
@@ -277,15 +286,21 @@ int main(int argc, char** argv) {
             rest.push_back(a);
         }
     }
+    const dictionary::UserFolders user = shell::StandardUserFolders();
+    const dictionary::DataPlaces places = dataDir
+                                              ? dictionary::DataPlaces::InFolder(*dataDir, user)
+                                              : dictionary::DataPlaces::Find(ExecutableDir(), user);
     try {
-        if (command == "lookup") return Lookup(dataDir, json, rest);
-        if (command == "reindex") return Reindex(dataDir);
-        if (command == "check") return Check(dataDir);
-        if (command == "tasrif") return Tasrif(dataDir, json, rest);
+        if (command == "lookup") return Lookup(places, json, rest);
+        if (command == "reindex") return Reindex(places);
+        if (command == "check") return Check(places.VocabularyDir());
+        if (command == "tasrif") return Tasrif(places, json, rest);
+        // Installed, an imported vocabulary becomes the user's own.
         if (command == "import")
-            return Import(rest, out.empty() ? dataDir / "mufrodat.txt" : out, dataDir, skipBad);
+            return Import(rest, out.empty() ? places.UserDataDir() / "mufrodat.txt" : out, places,
+                          skipBad);
     } catch (const dictionary::LoadError& e) {
-        std::cerr << (dataDir / e.file()).string()
+        std::cerr << places.ReadPath(e.file()).string()
                   << (e.line() > 0 ? ":" + std::to_string(e.line()) : "") << ": " << e.reason()
                   << '\n';
         return kExitLoadFailure;
