@@ -68,8 +68,8 @@ TEST_F(StartupTest, SplashThenTipThenTheWindow) {
 // Exit in the tray menu while the start-up tip is open: the normal shut-down runs (the
 // placement is saved, the tip closes) and no window is left to show.
 TEST_F(StartupTest, ExitFromTheTrayDuringTheTipEndsTheProgram) {
-    StartupContext context{dictionary::DataPlaces::InFolder(dir.path()), &store, "tervolan", {},
-                           &messages};
+    StartupContext context{
+        dictionary::DataPlaces::InFolder(dir.path()), &store, "tervolan", {}, &messages};
     bool tipClosed = false;
     context.Hooks.ShowTip = [&](QWidget* owner) {
         auto* window = qobject_cast<mainwindow::frmMain*>(owner);
