@@ -1,5 +1,7 @@
 #include "data_places.h"
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include "data_files.h"
@@ -11,6 +13,14 @@ namespace {
 
 constexpr std::string_view kVocabulary = "mufrodat.txt";
 constexpr std::string_view kMemorizationList = "Hafalan.txt";
+constexpr std::string_view kRoots = "Akar.txt";
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 bool Holds(const fs::path& dir, std::string_view name) {
     if (dir.empty()) return false;
@@ -49,8 +59,11 @@ DataPlaces DataPlaces::Find(const fs::path& programDir, const UserFolders& user)
 }
 
 fs::path DataPlaces::ReadPath(std::string_view name) const {
-    if (vocabularyDir_ != shippedDir_ && Holds(vocabularyDir_, name))
-        return ResolveDataFile(vocabularyDir_, name);
+    if (vocabularyDir_ != shippedDir_) {
+        // The roots go line for line with their vocabulary: the shipped ones would be wrong.
+        if (Holds(vocabularyDir_, name) || SameName(name, kVocabulary) || SameName(name, kRoots))
+            return ResolveDataFile(vocabularyDir_, name);
+    }
     return ResolveDataFile(shippedDir_, name);
 }
 

@@ -40,6 +40,7 @@ class DataPlaces {
 
     // A data file to read (mufrodat.txt, Abjad.txt, Dict.txt, TIPOFDAY.TXT...): the
     // vocabulary folder's copy when it has one, else the shipped one; letter case ignored.
+    // mufrodat.txt and its roots Akar.txt are only ever the vocabulary folder's.
     std::filesystem::path ReadPath(std::string_view name) const;
     // Where the user's own files go: Hafalan.txt, a vocabulary of their own.
     const std::filesystem::path& UserDataDir() const { return userDataDir_; }

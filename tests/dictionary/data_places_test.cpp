@@ -76,7 +76,7 @@ TEST(DataPlaces, InstalledTreeReadsShareAndWritesToTheUsersFolders) {
 
 TEST(DataPlaces, UsersVocabularyReplacesTheShippedOne) {
     Tree t;
-    for (const char* f : {"mufrodat.txt", "Abjad.txt", "Dict.txt", "TIPOFDAY.TXT"})
+    for (const char* f : {"mufrodat.txt", "Akar.txt", "Abjad.txt", "Dict.txt", "TIPOFDAY.TXT"})
         t.Touch((std::string("prefix/share/tervolan/") + f).c_str());
     t.Touch("home/data/mufrodat.txt");
     t.Touch("home/data/Dict.txt");
@@ -94,8 +94,10 @@ TEST(DataPlaces, UsersVocabularyReplacesTheShippedOne) {
     for (const Case& c : std::vector<Case>{
              {"mufrodat.txt", "home/data/mufrodat.txt"},
              {"Dict.txt", "home/data/Dict.txt"},
-             // What the user left out still comes from the shipped folder.
+             // What the user left out still comes from the shipped folder...
              {"Abjad.txt", "prefix/share/tervolan/Abjad.txt"},
+             // ...but never the shipped roots, which go line for line with another vocabulary.
+             {"Akar.txt", "home/data/Akar.txt"},
              {"TIPOFDAY.TXT", "prefix/share/tervolan/TIPOFDAY.TXT"},
          }) {
         EXPECT_EQ(p.ReadPath(c.name), t(c.want)) << c.name;

@@ -21,7 +21,8 @@ ID=org.tervolan.Tervolan
 
 expected=(
   bin/tervolan bin/tervolan-cli
-  share/tervolan/mufrodat.txt share/tervolan/Abjad.txt share/tervolan/Dict.txt
+  share/tervolan/mufrodat.txt share/tervolan/Akar.txt share/tervolan/Abjad.txt
+  share/tervolan/Dict.txt
   share/tervolan/inex.txt share/tervolan/inex.guard share/tervolan/TIPOFDAY.TXT
   share/tervolan/Tervo.qch share/tervolan/Tervo.qhc
   "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml"
