@@ -104,8 +104,9 @@ void PendingActivation::Attach(mainwindow::frmMain* window) {
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The Wayland app id (and _GTK_APPLICATION_ID on X11): how the desktop ties the window to
-    // its menu entry and icon.
+    // The Wayland app id: how the desktop ties the window to its menu entry and icon. On X11
+    // Qt names the window class after the program ("tervolan"), which the menu entry's
+    // StartupWMClass names in turn.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     RegisterFontSubstitutions();
 

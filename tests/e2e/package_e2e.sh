@@ -88,6 +88,14 @@ WIN=$(wait_window '^Tervolan v2.0$' 20000) || fail "no main window"
 xdotool search --onlyvisible --name '^Selesai$' >/dev/null 2>&1 && fail "the rebuild message came up"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
 echo "ok: the installed program opened its window without rebuilding the index"
+if command -v xprop >/dev/null; then
+  # On X11 the desktop ties the window to its menu entry through the window class.
+  entry="$ROOT/usr/share/applications/org.tervolan.Tervolan.desktop"
+  wmclass=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [[ "$(xprop -id "$WIN" WM_CLASS)" == *"\"$wmclass\""* ]] ||
+    fail "window class $(xprop -id "$WIN" WM_CLASS) is not the menu entry's $wmclass"
+  echo "ok: the window's class is the menu entry's StartupWMClass ($wmclass)"
+fi
 
 cli_pane() {
   as_user "$BIN/tervolan-cli" lookup --json "$1" 2>/dev/null |
