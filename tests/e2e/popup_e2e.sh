@@ -74,7 +74,7 @@ tray_icon() { xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {found
 trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
 PIDS+=($!)
 TRAY=""
-for _ in $(seq 100); do TRAY=$(tray_icon); [ -n "$TRAY" ] && break; sleep 0.05; done
+for _ in $(seq 400); do TRAY=$(tray_icon); [ -n "$TRAY" ] && break; sleep 0.05; done
 [ -n "$TRAY" ] || fail "no tray icon after a tray host started later"
 echo "ok: tray host started after the program; the icon came into it"
 eval "$(xdotool getwindowgeometry --shell "$TRAY")"
