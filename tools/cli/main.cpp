@@ -4,6 +4,8 @@
 //   tervolan-cli check [--data DIR]
 //   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
 //   tervolan-cli tasrif [--data DIR] [--json] WORD
+//   tervolan-cli hafalan list|export [--data DIR] [--json] [--format anki|text] [--out FILE]
+//   tervolan-cli root [--data DIR] [--json] WORD
 // Without --data the folders are found as the program finds them (dictionary/data_places.h).
 #include <QCoreApplication>
 
@@ -22,10 +24,13 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/load_error.h"
 #include "dictionary/normalize.h"
+#include "hafalan_command.h"
 #include "json_text.h"
 #include "lookup/find_entries.h"
+#include "root_command.h"
 #include "shell/qsettings_store.h"
 #include "shell/user_folders.h"
+#include "study/memorization_file.h"
 #include "tasrif_command.h"
 #include "vocabulary/verb_forms.h"
 
@@ -57,6 +62,9 @@ void Usage() {
                  "  tervolan-cli check [--data DIR]\n"
                  "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
                  "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
+                 "  tervolan-cli hafalan list [--data DIR] [--json]\n"
+                 "  tervolan-cli hafalan export --format anki|text [--out FILE] [--data DIR]\n"
+                 "  tervolan-cli root [--data DIR] [--json] WORD\n"
                  "--data DIR uses the data files in DIR. Without it: the folder of this\n"
                  "program when it holds mufrodat.txt, else the user's own vocabulary in\n"
                  "~/.local/share/tervolan or the installed one in ../share/tervolan.\n";
@@ -138,6 +146,16 @@ int Tasrif(const dictionary::DataPlaces& places, bool json, const std::vector<st
     shell::QSettingsStore store;
     dictionary::LoadReadOnly(d, store);
     return cli::Tasrif(d, words[0], json, std::cout, std::cerr);
+}
+
+int Root(const dictionary::DataPlaces& places, bool json, const std::vector<std::string>& words) {
+    if (words.size() != 1) {
+        std::cerr << "root: give exactly one word\n";
+        return kExitProblems;
+    }
+    dictionary::Dictionary d(places);
+    dictionary::LoadReadOnly(d);
+    return cli::Root(d, words[0], json, std::cout, std::cerr);
 }
 
 int Reindex(const dictionary::DataPlaces& places) {
@@ -263,6 +281,7 @@ int main(int argc, char** argv) {
     fs::path out;
     bool json = false;
     bool skipBad = false;
+    std::string format;
     std::vector<std::string> rest;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
@@ -270,6 +289,8 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (a == "--format" && i + 1 < argc) {
+            format = argv[++i];
         } else if (a == "--skip-bad") {
             skipBad = true;
         } else if (a == "--json") {
@@ -295,6 +316,10 @@ int main(int argc, char** argv) {
         if (command == "reindex") return Reindex(places);
         if (command == "check") return Check(places.VocabularyDir());
         if (command == "tasrif") return Tasrif(places, json, rest);
+        if (command == "root") return Root(places, json, rest);
+        if (command == "hafalan")
+            return cli::Hafalan(places.MemorizationList(), {rest, format, out, json}, std::cout,
+                                std::cerr);
         // Installed, an imported vocabulary becomes the user's own.
         if (command == "import")
             return Import(rest, out.empty() ? places.UserDataDir() / "mufrodat.txt" : out, places,

@@ -1,0 +1,197 @@
+#include "root_listing.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "dictionary/dictionary.h"
+
+namespace tervolan::study {
+namespace {
+
+constexpr char16_t kShadda = u'\u0651';
+constexpr char16_t kAlif = u'\u0627';
+constexpr char16_t kTa = u'\u062A';
+
+bool IsMark(char16_t c) {
+    return (c >= u'\u064B' && c <= u'\u0652') || c == u'\u0670' || c == u'\u0640';
+}
+bool IsArabicLetter(char16_t c) {
+    return c >= u'\u0621' && c <= u'\u064A' && c != u'\u0640';
+}
+bool IsHamza(char16_t c) {
+    return c == u'\u0621' || c == u'\u0623' || c == u'\u0625' || c == u'\u0622' || c == u'\u0624' ||
+           c == u'\u0626';
+}
+// Letters a root may write one way and a word another.
+char16_t Fold(char16_t c) {
+    if (IsHamza(c)) return u'\u0621';
+    if (c == u'\u0649') return u'\u064A';
+    return c;
+}
+
+std::u16string RootKey(std::u16string_view root) {
+    std::u16string key;
+    for (char16_t c : root)
+        if (c != u' ') key += c == kAlif ? u'\u0621' : Fold(c);
+    return key;
+}
+
+std::u16string_view Line(std::u16string_view text, std::size_t& pos) {
+    const std::size_t end = std::min(text.find(u"\r\n", pos), text.size());
+    std::u16string_view line = text.substr(pos, end - pos);
+    pos = end + 2;
+    return line;
+}
+
+std::u16string PaneLineOf(const std::u16string& entry) {
+    std::u16string line = lookup::MakePaneLine(entry);
+    line.resize(line.size() - 2);  // CR LF
+    return line;
+}
+
+bool HasRoot(std::u16string_view root) {
+    return !root.empty() && root != u"-";
+}
+
+}  // namespace
+
+int VerbForm(std::u16string_view headword, std::u16string_view root) {
+    std::u16string r;
+    for (char16_t c : root)
+        if (c != u' ') r += c;
+    if (r.size() != 3) return 0;
+    const std::u16string_view past = headword.substr(0, headword.find(u' '));
+    std::u16string c;
+    std::vector<bool> doubled;
+    for (char16_t ch : past) {
+        if (ch == kShadda && !doubled.empty()) {
+            doubled.back() = true;
+        } else if (!IsMark(ch)) {
+            c += ch;
+            doubled.push_back(false);
+        }
+    }
+    const std::size_t n = c.size();
+    auto is = [&](std::size_t i, char16_t x) { return i < n && c[i] == x; };
+    auto isAny = [&](std::size_t i, std::u16string_view xs) {
+        return i < n && xs.find(c[i]) != std::u16string_view::npos;
+    };
+    auto first = [&](std::size_t i) { return i < n && Fold(c[i]) == Fold(r[0]); };
+    auto shadda = [&](std::size_t i) { return i < n && doubled[i]; };
+    const bool wasl = is(0, kAlif);
+    if (wasl && is(1, u'\u0633') && is(2, kTa) && first(3)) return 10;              // istaf'ala
+    if (wasl && is(1, u'\u0646') && first(2) && Fold(r[0]) != u'\u0646') return 7;  // infa'ala
+    // ifta'ala, its ta after some first letters turned into ta', dal or merged (ittasala)
+    if (wasl && ((first(1) && isAny(2, u"\u062A\u0637\u062F")) || shadda(1))) return 8;
+    if (wasl && n == 4 && shadda(3)) return 9;             // if'alla
+    if (is(0, kTa) && first(1) && is(2, kAlif)) return 6;  // tafa'ala
+    if (is(0, kTa) && first(1) && shadda(2)) return 5;     // tafa''ala
+    if (n == 4 && first(0) && is(1, kAlif)) return 3;      // fa'ala
+    if (n == 3 && first(0) && shadda(1)) return 2;         // fa''ala
+    if ((is(0, u'\u0623') && !IsHamza(r[0])) || (is(0, u'\u0622') && IsHamza(r[0]))) return 4;
+    if (first(0) && n <= 3) return 1;
+    return 0;
+}
+
+std::optional<std::u16string> ParseSpacedRoot(std::u16string_view text) {
+    std::u16string root;
+    std::size_t letters = 0;
+    bool spaceBefore = true;
+    for (char16_t c : text) {
+        if (c == u' ') {
+            spaceBefore = true;
+            continue;
+        }
+        if (!IsArabicLetter(c) || !spaceBefore) return std::nullopt;
+        if (!root.empty()) root += u' ';
+        root += c;
+        ++letters;
+        spaceBefore = false;
+    }
+    if (letters < 2 || letters > 5) return std::nullopt;
+    return root;
+}
+
+bool SameRoot(std::u16string_view a, std::u16string_view b) {
+    return RootKey(a) == RootKey(b);
+}
+
+std::vector<std::int32_t> RootRows(const dictionary::Dictionary& dict, std::u16string_view root) {
+    const std::u16string key = RootKey(root);
+    struct Row {
+        int group;  // 1..10 verb forms, 11 other verbs, 12 the rest
+        std::int32_t row;
+    };
+    std::vector<Row> rows;
+    const auto count = std::min(dict.EntryList.size(), dict.RootList.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::u16string& entry = dict.EntryList[i];
+        if (entry.empty() || !HasRoot(dict.RootList[i]) || RootKey(dict.RootList[i]) != key)
+            continue;
+        int group = 12;
+        if (entry[0] != u'0') {
+            std::u16string_view word(entry);
+            const std::size_t tab = word.find(u'\t', 2);
+            word = tab == std::u16string_view::npos ? std::u16string_view() : word.substr(tab + 1);
+            const int form = VerbForm(word, dict.RootList[i]);
+            group = form == 0 ? 11 : form;
+        }
+        rows.push_back({group, static_cast<std::int32_t>(i)});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.group < b.group; });
+    std::vector<std::int32_t> out;
+    for (const Row& r : rows) out.push_back(r.row);
+    return out;
+}
+
+lookup::LookupResult RootResult(const dictionary::Dictionary& dict, std::u16string_view root) {
+    lookup::LookupResult r;
+    r.SearchWord = root;
+    r.IsArabicQuery = true;
+    for (std::int32_t row : RootRows(dict, root)) {
+        const std::u16string& entry = dict.EntryList[row];
+        const bool verb = entry[0] != u'0';
+        (verb ? r.FiilText : r.IsimText) += lookup::MakePaneLine(entry);
+        (verb ? r.VerbSeen : r.NonVerbSeen) = true;
+        if (r.MatchCount < lookup::kMaxMatchCount) {
+            ++r.MatchCount;
+            if (!verb) ++r.IsimCount;
+        }
+    }
+    r.Found = r.MatchCount > 0;
+    return r;
+}
+
+std::u16string RootStatusText(std::u16string_view root, const lookup::LookupResult& r) {
+    if (!r.Found) return u"Akar " + std::u16string(root) + u" tidak ditemukan.";
+    return u"Akar " + std::u16string(root) + u": " + lookup::StatusText(r);
+}
+
+std::vector<std::u16string> RootsOfPaneLines(const dictionary::Dictionary& dict,
+                                             std::u16string_view paneText) {
+    // One pass over the vocabulary for all lines together.
+    std::unordered_map<std::u16string, std::vector<std::u16string>> rootsOfLine;
+    for (std::size_t pos = 0; pos < paneText.size();) {
+        const std::u16string_view line = Line(paneText, pos);
+        if (!line.empty()) rootsOfLine.try_emplace(std::u16string(line));
+    }
+    const auto count = std::min(dict.EntryList.size(), dict.RootList.size());
+    for (std::size_t i = 0; i < count && !rootsOfLine.empty(); ++i) {
+        if (dict.EntryList[i].empty() || !HasRoot(dict.RootList[i])) continue;
+        const auto it = rootsOfLine.find(PaneLineOf(dict.EntryList[i]));
+        if (it != rootsOfLine.end()) it->second.push_back(dict.RootList[i]);
+    }
+    std::vector<std::u16string> roots;
+    for (std::size_t pos = 0; pos < paneText.size();) {
+        const auto it = rootsOfLine.find(std::u16string(Line(paneText, pos)));
+        if (it == rootsOfLine.end()) continue;
+        for (const auto& root : it->second)
+            if (std::none_of(roots.begin(), roots.end(),
+                             [&](const auto& known) { return SameRoot(known, root); }))
+                roots.push_back(root);
+    }
+    return roots;
+}
+
+}  // namespace tervolan::study
