@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "dictionary/data_files.h"
@@ -37,6 +39,7 @@
 #include "search_box.h"
 #include "splitter_bar.h"
 #include "status_panels.h"
+#include "study_commands.h"
 #include "tashrif_opener.h"
 
 namespace tervolan::mainwindow {
@@ -158,6 +161,7 @@ void frmMain::CreateControls() {
     connect(searchBox_, &SearchBox::EnterPressed, this, [this] { cmbCari_KeyPress(13); });
     connect(searchBox_, &SearchBox::Picked, this, &frmMain::cmbCari_Click);
     paneEvents_ = new PaneEvents(txtterjemah_Fiil, txtTerjemah_Isim, this);
+    study_ = new StudyCommands(this, dict_, appearance_);
     connect(paneEvents_, &PaneEvents::DblClick, this, &frmMain::PaneDblClick);
     connect(paneEvents_, &PaneEvents::MouseUp, this, &frmMain::PaneMouseUp);
     Tashrif = new TashrifOpener(
@@ -190,6 +194,14 @@ void frmMain::ConnectMenus() {
     connect(menus_.mnuHapalan, &QAction::triggered, this, &frmMain::mnuHapalan_Click);
     connect(menus_.mnuTashrif, &QAction::triggered, Tashrif, &TashrifOpener::OpenFirstVerb);
     connect(menus_.mnuFiilTashrif, &QAction::triggered, Tashrif, &TashrifOpener::OpenFromMenu);
+    connect(menus_.mnuAkar, &QAction::triggered, this, &frmMain::mnuAkar_Click);
+    // A command other than "&Akar" chosen from the right-click menu leaves no line behind.
+    connect(menus_.mnuFiil, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            akarPane_ = nullptr;
+            akarPoint_.reset();
+        });
+    });
     connect(menus_.mnuPopUpOff, &QAction::triggered, this, &frmMain::SetWatcherDisabled);
     connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
     connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
@@ -223,6 +235,7 @@ dictionary::LoadOutcome frmMain::Form_Load() {
     LoadAppearanceSettings();
     // The watcher runs from here on: a short Arabic text already copied is looked up at once.
     tmrClipboard->setEnabled(true);
+    study_->UpdateRootAction(menus_.mnuAkar);
     if (outcome == dictionary::LoadOutcome::BuiltInMemory) SB->SetText(Q(kIndexInMemoryNotice));
     return outcome;
 }
@@ -345,7 +358,10 @@ void frmMain::LookupWord() {
     const lookup::ResultOrder order = options::ReadRankResults(store_, appName_)
                                           ? lookup::ResultOrder::Match
                                           : lookup::ResultOrder::Vocabulary;
-    ShowLookupResult(RunLookup(History, dict_, searchBox_->Text().toStdU16String(), order).Result);
+    const LookupOutcome outcome =
+        RunLookup(History, dict_, searchBox_->Text().toStdU16String(), order);
+    ShowLookupResult(outcome.Result);
+    SB->SetText(Q(outcome.Status));  // a root's list names the root
 }
 
 void frmMain::HistoryPrevious() {
@@ -389,6 +405,8 @@ void frmMain::PaneMouseUp(int button, QTextEdit* pane) {
     DblClickPending = false;
     if (button == PaneEvents::kRightButton) {
         Tashrif->RememberPointer(pane, QCursor::pos());
+        akarPane_ = pane;
+        akarPoint_ = pane->viewport()->mapFromGlobal(QCursor::pos());
         menus_.mnuFiil->popup(QCursor::pos());
     }
 }
@@ -398,12 +416,42 @@ void frmMain::mnuSalin_Click() {
 }
 
 void frmMain::mnuSimpanKeFile_Click() {
-    SaveSelectionToList(this, *txtterjemah_Fiil, *txtTerjemah_Isim,
-                        dict_.Places().MemorizationList());
+    if (SaveSelectionToList(this, *txtterjemah_Fiil, *txtTerjemah_Isim,
+                            dict_.Places().MemorizationList()))
+        study_->ListChanged();
 }
 
 void frmMain::mnuHapalan_Click() {
-    OpenMemorizationList(this, dict_.Places().MemorizationList());
+    study_->ShowList();
+}
+
+void frmMain::mnuAkar_Click() {
+    QTextEdit* pane = akarPane_;
+    const std::optional<QPoint> point = akarPoint_;
+    akarPane_ = nullptr;
+    akarPoint_.reset();
+    if (!dict_.HasRoots()) return;
+    // Without a right-click: the pane the user is in, else the one holding a selection, else
+    // the first with text.
+    if (pane) {
+    } else if (txtterjemah_Fiil->hasFocus()) {
+        pane = txtterjemah_Fiil;
+    } else if (txtTerjemah_Isim->hasFocus() || txtTerjemah_Isim->textCursor().hasSelection() ||
+               txtterjemah_Fiil->document()->isEmpty()) {
+        pane = txtTerjemah_Isim;
+    } else {
+        pane = txtterjemah_Fiil;
+    }
+    const std::optional<std::u16string> root = study_->RootAt(*pane, point);
+    if (!root) {
+        SB->SetText(Q(kLineWithoutRoot));
+        return;
+    }
+    // Through the search box, so history, copy and save work on the root's list as on any result.
+    searchBox_->SetText(Q(*root));
+    LookupWord();
+    UpdateNavigation();
+    searchBox_->FillHistoryComboKeepingText(History);
 }
 
 void frmMain::ShowLookupResult(const lookup::LookupResult& r) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ class ResultPane;
 class SplitterBar;
 class StatusPanels;
 class TashrifOpener;
+class StudyCommands;
 
 inline constexpr char kMainWindowCaption[] = "Tervolan v2.0";
 // The title of message boxes that name none of their own.
@@ -112,6 +114,7 @@ class frmMain : public QMainWindow {
     const PaneLayout& Layout() const { return layout_; }
     const MainMenus& Menus() const { return menus_; }
     const dictionary::Dictionary& Dict() const { return dict_; }
+    StudyCommands* Study() const { return study_; }
 
     SearchHistory History;
     std::vector<std::u16string>& HistoryList = History.HistoryList;
@@ -151,6 +154,8 @@ class frmMain : public QMainWindow {
     void mnuSimpanKeFile_Click();
     void mnuSalin_Click();
     void mnuHapalan_Click();
+    // "&Akar": every entry of the root of the line right-clicked, or of the line at the cursor.
+    void mnuAkar_Click();
     void mnuOption_Click();
     void mnuNuravelHelp_Click();
     void mnuIndex_Click();
@@ -191,6 +196,10 @@ class frmMain : public QMainWindow {
     MainMenus menus_;
     SearchBox* searchBox_ = nullptr;
     PaneEvents* paneEvents_ = nullptr;
+    StudyCommands* study_ = nullptr;
+    // The line a right-click opened the menu on, for "&Akar".
+    QTextEdit* akarPane_ = nullptr;
+    std::optional<QPoint> akarPoint_;
     QWidget* client_ = nullptr;
     bool unloaded_ = false;
     // The outer geometry (pixels) to keep once the window manager's frame is known.

@@ -24,7 +24,7 @@ struct LookupOutcome {
     lookup::LookupResult Result;
     bool Recorded = false;
     std::int16_t ViewMode = 0;
-    std::u16string Status;  // the third status bar panel
+    std::u16string Status;  // the third status bar panel; a root's list names the root
 };
 
 // Records `searchText` as typed (unless a history flag is set), then looks it up.

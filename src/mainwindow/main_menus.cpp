@@ -58,6 +58,12 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.mnuHapalan = AddItem(m.mnuTool, "mnuHapalan", "&Hapalan");
     m.mnuTashrif = AddItem(m.mnuTool, "mnuTashrif", "&Tashrif", "TASHRIF");
     m.mnuTashrif->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    m.mnuAkar = AddItem(m.mnuTool, "mnuAkar", "&Akar");
+    m.mnuAkar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m.mnuFiil->addAction(m.mnuAkar);
+    // The disabled command says why through its tooltip.
+    m.mnuTool->setToolTipsVisible(true);
+    m.mnuFiil->setToolTipsVisible(true);
     // Without a tray on the desktop this is the only way to switch the pop-up off.
     m.mnuPopUpOff = AddItem(m.mnuTool, "mnuPopUpOff", "Matikan &Pop-Up Clipboard");
     m.mnuPopUpOff->setCheckable(true);

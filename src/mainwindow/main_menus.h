@@ -23,6 +23,7 @@ struct MainMenus {
     QMenu* mnuTool = nullptr;
     QAction* mnuHapalan = nullptr;
     QAction* mnuTashrif = nullptr;   // Ctrl+T: the first verb of the result
+    QAction* mnuAkar = nullptr;      // also in mnuFiil, the panes' right-click menu
     QAction* mnuPopUpOff = nullptr;  // the watcher switch, shared with the tray's Disable
     QAction* mnuOption = nullptr;
 

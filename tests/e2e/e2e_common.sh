@@ -2,6 +2,7 @@
 # windows. A missing tool skips the test with exit code 77.
 #   require_tools TOOL...  skip unless every tool is installed
 #   require_atspi          skip unless the accessibility bus and pyatspi are there; sets LAUNCHER
+#   in_dbus_session ARGS   run the calling script again inside its own D-Bus session (once)
 #   start_xvfb DIR         start Xvfb on a free display, export DISPLAY, set XVFB_PID
 #   stop_xvfb              stop it and wait until it is gone
 #   now_ms                 milliseconds since the epoch
@@ -27,6 +28,12 @@ require_atspi() {
   # Debian's own Python: python3-pyatspi is not importable from other installations.
   /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
     { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+}
+
+in_dbus_session() {
+  [ -n "${TERVOLAN_E2E_IN_SESSION:-}" ] && return 0
+  export TERVOLAN_E2E_IN_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon' >&2)
 }
 
 start_xvfb() {

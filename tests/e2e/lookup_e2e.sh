@@ -6,7 +6,8 @@
 #     the clipboard and Hafalan.txt (Windows-1256, CR LF) must hold what
 #     `tervolan-cli lookup` gives for the same word;
 #  3. a double-click on a word of a pane looks that word up;
-#  4. Tool > Hapalan starts the text editor with the list's full path as one argument;
+#  4. Tool > Hapalan opens the Daftar Hafalan window, whose editor button starts the text
+#     editor with the list's full path as one argument;
 #  5. a screenshot of a lookup with both panes filled.
 # Usage: lookup_e2e.sh STAGE_DIR [OUTPUT_DIR]. Exit 77 (skipped) when a tool is missing.
 set -uo pipefail
@@ -193,11 +194,14 @@ got=$(new_clipboard; echo x); got=${got%x}
 [ "$got" = "$want" ] || fail "after the double-click the verb pane holds: $got"
 echo "ok: a double-click on أَكَلَ looked it up ($(cli_status "أَكَلَ"))"
 
-# Tool > Hapalan: the editor gets the list's full path, spaces and all, as one argument.
+# Tool > Hapalan opens the Daftar Hafalan window; its editor button gives the editor the
+# list's full path, spaces and all, as one argument.
 latin
 xdotool windowfocus --sync "$WIN" key alt+t
 sleep 0.3
 xdotool key h
+LIST=$(wait_window '^Daftar Hafalan$') || fail "Hapalan opened no Daftar Hafalan window"
+xdotool windowfocus --sync "$LIST" key alt+d
 for _ in $(seq 100); do [ -s "$EDITOR_RECORD" ] && break; sleep 0.05; done
 if command -v xdg-open >/dev/null; then
   echo "info: xdg-open is installed; the desktop chose the editor, argument check skipped"
@@ -205,7 +209,7 @@ else
   [ -s "$EDITOR_RECORD" ] || fail "no editor was started for Hapalan"
   want=$(printf '%s\n1' "$WORK/Hafalan.txt")
   [ "$(cat "$EDITOR_RECORD")" = "$want" ] || fail "editor arguments: $(cat "$EDITOR_RECORD")"
-  echo "ok: Hapalan started the editor with \"$WORK/Hafalan.txt\" as its one argument"
+  echo "ok: the list's editor button started the editor with \"$WORK/Hafalan.txt\" as its one argument"
 fi
 
 # Both panes filled, for the record.

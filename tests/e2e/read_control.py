@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints what the running Tervolan shows in the controls whose given names (accessible
-descriptions) are passed, one line each as NAME<TAB>TEXT, read as a screen reader reads them."""
+descriptions) are passed, one line each as NAME<TAB>TEXT, read as a screen reader reads them.
+A list's text is its items' names, separated by "\\n"."""
 import sys
 import time
 
@@ -30,6 +31,9 @@ def by_description(node, found):
 
 
 def shown_text(node):
+    if node.getRole() in (pyatspi.ROLE_LIST, getattr(pyatspi, "ROLE_LIST_BOX", None)):
+        items = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        return "\n".join(item.name for item in items if item is not None)
     try:
         t = node.queryText()
         return t.getText(0, t.characterCount)

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QUrl>
@@ -21,8 +23,10 @@
 #include "mainwindow/main_toolbar.h"
 #include "mainwindow/result_pane.h"
 #include "mainwindow/status_panels.h"
+#include "mainwindow/study_commands.h"
 #include "options/appearance_settings.h"
 #include "staged_data.h"
+#include "study/memorization_window.h"
 
 // Readable failure output for the texts the window shows.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -397,17 +401,74 @@ class UrlCatcher : public QObject {
     std::vector<QUrl> urls;
 };
 
-TEST_F(LookupWindowTest, HapalanOpensTheListBesideTheProgram) {
+TEST_F(LookupWindowTest, HapalanOpensTheListWindowWhichFollowsSavesAndOpensTheEditor) {
+    ShowAndActivate();
+    Search("مدرسة");
+    w->txtTerjemah_Isim->setFocus();
+    const QString line = w->txtTerjemah_Isim->document()->firstBlock().text();
+    Select(*w->txtTerjemah_Isim, 0, static_cast<int>(line.size()));
+    w->Menus().mnuSimpanKeFile->trigger();
+    w->Menus().mnuHapalan->trigger();
+    study::MemorizationWindow* list = w->Study()->ListWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), "Daftar Hafalan");
+    ASSERT_EQ(list->lstHafalan->count(), 1);
+    EXPECT_EQ(list->lstHafalan->item(0)->text(), line);
+    w->Menus().mnuSimpanKeFile->trigger();  // saved while the window is open
+    EXPECT_EQ(list->lstHafalan->count(), 2);
+
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    w->Menus().mnuHapalan->trigger();
+    list->cmdEditor->click();
     QDesktopServices::unsetUrlHandler("file");
 #ifndef Q_OS_WIN
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(std::filesystem::path(catcher.urls[0].toLocalFile().toStdString()),
               dir.path() / "Hafalan.txt");
 #endif
-    EXPECT_TRUE(dir.Exists("Hafalan.txt"));
+    list->close();
+}
+
+TEST_F(LookupWindowTest, AkarListsEveryEntryOfTheRootOfALineOrOfATypedRoot) {
+    ASSERT_TRUE(w->Menus().mnuAkar->isEnabled());
+    EXPECT_EQ(w->Menus().mnuAkar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Search("مكتبة");
+    w->txtTerjemah_Isim->setFocus();
+    w->txtTerjemah_Isim->moveCursor(QTextCursor::Start);
+    w->Menus().mnuAkar->trigger();
+    const QString status = w->SB->Text();
+    EXPECT_TRUE(status.startsWith(Q("Akar \u2068ك ت ب\u2069: "))) << status.toStdString();
+    EXPECT_EQ(w->cmbCari->currentText(), Q("ك ت ب"));
+    EXPECT_TRUE(w->txtterjemah_Fiil->document()->firstBlock().text().endsWith(
+        Q("كَتَبَ – يَكْتُبُ – كِتَابَةً، كِتَابًا")));
+    EXPECT_TRUE(w->txtTerjemah_Isim->toPlainText().contains(Q("مَكْتَبَةٌ")));
+    EXPECT_EQ(w->HistoryList.back(), U("ك ت ب"));
+
+    Search("مدرسة");
+    Search("د ر س");  // typed with the letters apart
+    EXPECT_TRUE(w->SB->Text().startsWith(Q("Akar \u2068د ر س\u2069: ")))
+        << w->SB->Text().toStdString();
+    w->Menus().mnuSebelum->trigger();
+    w->Menus().mnuSebelum->trigger();
+    EXPECT_TRUE(w->SB->Text().startsWith(Q("Akar \u2068ك ت ب\u2069: ")))
+        << w->SB->Text().toStdString();
+}
+
+TEST(LookupWindowWithoutRoots, AkarIsDisabledAndSaysWhy) {
+    testing::TempDataDir dir;
+    testing::CopyStagedData(dir);
+    std::filesystem::remove(dir.path() / "Akar.txt");
+    dictionary::Dictionary dict(dir.path());
+    dictionary::MemorySettingsStore store;
+    options::AppearanceSettings appearance;
+    frmMain w(dict, store, "tervolan", appearance);
+    ASSERT_EQ(w.Form_Load(), dictionary::LoadOutcome::Loaded);
+    EXPECT_FALSE(w.Menus().mnuAkar->isEnabled());
+    EXPECT_EQ(w.Menus().mnuAkar->toolTip(), kNoRootsTip);
+    w.cmbCari->setEditText(Q("ك ت ب"));
+    w.LookupWord();  // an ordinary search then
+    EXPECT_FALSE(w.SB->Text().startsWith("Akar")) << w.SB->Text().toStdString();
 }
 
 }  // namespace

@@ -9,13 +9,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
-#include <csignal>
-
-#ifdef __unix__
-#include <sys/resource.h>
-#endif
 
 #include "dialogs/modal_message.h"
+#include "support/file_size_limit.h"
 #include "support/temp_data_dir.h"
 
 namespace tervolan::mainwindow {
@@ -85,15 +81,12 @@ TEST(AppendToMemorizationList, AFullDiskIsReported) {
 TEST(AppendToMemorizationList, APartlyWrittenRecordIsCutOffAgain) {
     TempDataDir dir;
     dir.WriteBytes("Hafalan.txt", "lama\r\n");
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto error = AppendToMemorizationList(dir.path() / "Hafalan.txt", u"makan  =  minum");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::optional<QString> error;
+    {
+        testing::FileSizeLimit limit(10);
+        ASSERT_TRUE(limit.Active());
+        error = AppendToMemorizationList(dir.path() / "Hafalan.txt", u"makan  =  minum");
+    }
     ASSERT_TRUE(error);
     EXPECT_EQ(dir.Read("Hafalan.txt"), "lama\r\n");
 }

@@ -10,7 +10,8 @@ namespace tervolan::testing {
 
 inline void CopyStagedData(const TempDataDir& dir, bool withIndex = true) {
     const std::filesystem::path stage(TERVOLAN_STAGE_DIR);
-    for (const char* name : {"mufrodat.txt", "Dict.txt", "Abjad.txt", "inex.txt", "inex.guard"}) {
+    for (const char* name :
+         {"mufrodat.txt", "Akar.txt", "Dict.txt", "Abjad.txt", "inex.txt", "inex.guard"}) {
         if (!withIndex && std::string(name).starts_with("inex.")) continue;
         std::filesystem::copy_file(stage / name, dir.path() / name,
                                    std::filesystem::copy_options::overwrite_existing);
