@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/normalize.h"
 
 namespace tervolan::study {
 namespace {
@@ -49,6 +50,15 @@ std::u16string PaneLineOf(const std::u16string& entry) {
     return line;
 }
 
+// "كَتَبَ – يَكْتُبُ – كِتَابَةً" -> "يَكْتُبُ".
+std::u16string_view PresentOf(std::u16string_view headword) {
+    constexpr std::u16string_view kDash = u" \u2013 ";
+    const std::size_t from = headword.find(kDash);
+    if (from == std::u16string_view::npos) return {};
+    const std::u16string_view rest = headword.substr(from + kDash.size());
+    return rest.substr(0, rest.find(kDash));
+}
+
 bool HasRoot(std::u16string_view root) {
     return !root.empty() && root != u"-";
 }
@@ -66,6 +76,9 @@ int VerbForm(std::u16string_view headword, std::u16string_view root) {
     for (char16_t ch : past) {
         if (ch == kShadda && !doubled.empty()) {
             doubled.back() = true;
+        } else if (ch == u'\u0622') {  // آ is a hamza and a long a: آخَذَ has the shape of كَاتَبَ
+            c += u"\u0623\u0627";
+            doubled.insert(doubled.end(), 2, false);
         } else if (!IsMark(ch)) {
             c += ch;
             doubled.push_back(false);
@@ -86,9 +99,13 @@ int VerbForm(std::u16string_view headword, std::u16string_view root) {
     if (wasl && n == 4 && shadda(3)) return 9;             // if'alla
     if (is(0, kTa) && first(1) && is(2, kAlif)) return 6;  // tafa'ala
     if (is(0, kTa) && first(1) && shadda(2)) return 5;     // tafa''ala
-    if (n == 4 && first(0) && is(1, kAlif)) return 3;      // fa'ala
-    if (n == 3 && first(0) && shadda(1)) return 2;         // fa''ala
-    if ((is(0, u'\u0623') && !IsHamza(r[0])) || (is(0, u'\u0622') && IsHamza(r[0]))) return 4;
+    if (n == 4 && first(0) && is(1, kAlif)) {              // fa'ala
+        // آمَنَ – يُؤْمِنُ (af'ala) has the shape of آخَذَ – يُؤَاخِذُ but for its present.
+        const std::u16string present = dictionary::StripHarakat(PresentOf(headword));
+        return IsHamza(c[0]) && present.size() > 2 && present[2] != kAlif ? 4 : 3;
+    }
+    if (n == 3 && first(0) && shadda(1)) return 2;  // fa''ala
+    if (is(0, u'\u0623') && !IsHamza(r[0])) return 4;
     if (first(0) && n <= 3) return 1;
     return 0;
 }
