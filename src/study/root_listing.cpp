@@ -1,5 +1,7 @@
 #include "root_listing.h"
 
+#include "morphology/tashrif.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -66,48 +68,10 @@ bool HasRoot(std::u16string_view root) {
 }  // namespace
 
 int VerbForm(std::u16string_view headword, std::u16string_view root) {
-    std::u16string r;
-    for (char16_t c : root)
-        if (c != u' ') r += c;
-    if (r.size() != 3) return 0;
-    const std::u16string_view past = headword.substr(0, headword.find(u' '));
-    std::u16string c;
-    std::vector<bool> doubled;
-    for (char16_t ch : past) {
-        if (ch == kShadda && !doubled.empty()) {
-            doubled.back() = true;
-        } else if (ch == u'\u0622') {  // آ is a hamza and a long a: آخَذَ has the shape of كَاتَبَ
-            c += u"\u0623\u0627";
-            doubled.insert(doubled.end(), 2, false);
-        } else if (!IsMark(ch)) {
-            c += ch;
-            doubled.push_back(false);
-        }
-    }
-    const std::size_t n = c.size();
-    auto is = [&](std::size_t i, char16_t x) { return i < n && c[i] == x; };
-    auto isAny = [&](std::size_t i, std::u16string_view xs) {
-        return i < n && xs.find(c[i]) != std::u16string_view::npos;
-    };
-    auto first = [&](std::size_t i) { return i < n && Fold(c[i]) == Fold(r[0]); };
-    auto shadda = [&](std::size_t i) { return i < n && doubled[i]; };
-    const bool wasl = is(0, kAlif);
-    if (wasl && is(1, u'\u0633') && is(2, kTa) && first(3)) return 10;              // istaf'ala
-    if (wasl && is(1, u'\u0646') && first(2) && Fold(r[0]) != u'\u0646') return 7;  // infa'ala
-    // ifta'ala, its ta after some first letters turned into ta', dal or merged (ittasala)
-    if (wasl && ((first(1) && isAny(2, u"\u062A\u0637\u062F")) || shadda(1))) return 8;
-    if (wasl && n == 4 && shadda(3)) return 9;             // if'alla
-    if (is(0, kTa) && first(1) && is(2, kAlif)) return 6;  // tafa'ala
-    if (is(0, kTa) && first(1) && shadda(2)) return 5;     // tafa''ala
-    if (n == 4 && first(0) && is(1, kAlif)) {              // fa'ala
-        // آمَنَ – يُؤْمِنُ (af'ala) has the shape of آخَذَ – يُؤَاخِذُ but for its present.
-        const std::u16string present = dictionary::StripHarakat(PresentOf(headword));
-        return IsHamza(c[0]) && present.size() > 2 && present[2] != kAlif ? 4 : 3;
-    }
-    if (n == 3 && first(0) && shadda(1)) return 2;  // fa''ala
-    if (is(0, u'\u0623') && !IsHamza(r[0])) return 4;
-    if (first(0) && n <= 3) return 1;
-    return 0;
+    // The conjugation engine is the one place that knows a verb's form.
+    const morphology::TashrifResult t = morphology::Conjugate(headword, root);
+    // Quadriliteral verbs number their own forms; they follow the triliteral I–X.
+    return t.table && !t.table->quadriliteral ? t.table->form : 0;
 }
 
 std::optional<std::u16string> ParseSpacedRoot(std::u16string_view text) {
