@@ -108,8 +108,10 @@ std::optional<Leading> ReadLeading(const Str& s, long long ceiling) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
         r.digits = true;
-        r.value = r.value * 10 + (s[i++] - '0');
-        if (r.value > ceiling) return std::nullopt;
+        const int digit = s[i++] - '0';
+        // Tested before multiplying: a ceiling near the type's limit must not overflow.
+        if (r.value > (ceiling - digit) / 10) return std::nullopt;
+        r.value = r.value * 10 + digit;
     }
     if (negative) r.value = -r.value;
     r.end = i;

@@ -98,4 +98,8 @@ TEST(NumberFields, KindRowAndSize) {
     EXPECT_EQ(LeadingNumber("12abc"), 12);
     EXPECT_EQ(LeadingNumber("abc"), 0);
     EXPECT_EQ(LeadingNumber(""), 0);
+    // Past 2^60 it is no number at all, whatever the digits (and never an overflow).
+    EXPECT_EQ(LeadingNumber("1100000000000000000"), 1100000000000000000LL);
+    EXPECT_EQ(LeadingNumber("11000000000000000000"), 0);
+    EXPECT_EQ(LeadingNumber("-99999999999999999999999"), 0);
 }
