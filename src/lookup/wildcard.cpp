@@ -4,11 +4,14 @@ namespace tervolan::lookup {
 
 WildcardPattern::WildcardPattern(std::u16string_view p) {
     std::vector<Segment> segments(1);
+    // Stars are leading or trailing by their place among the tokens, not among the
+    // characters: "[]" stands for nothing, so "[]*a" starts with a star.
+    bool anyToken = false;
     for (size_t i = 0; i < p.size(); ++i) {
         char16_t c = p[i];
         if (c == u'*') {
-            if (i == 0) leadingStar_ = true;
-            if (i + 1 == p.size()) trailingStar_ = true;
+            if (!anyToken) leadingStar_ = true;
+            trailingStar_ = true;
             if (!segments.back().tokens.empty()) segments.emplace_back();
             continue;
         }
@@ -51,6 +54,8 @@ WildcardPattern::WildcardPattern(std::u16string_view p) {
         } else {
             t.ch = c;
         }
+        anyToken = true;
+        trailingStar_ = false;
         Segment& s = segments.back();
         if (t.kind == Token::Literal)
             s.literal.push_back(t.ch);

@@ -32,7 +32,10 @@ TEST(WildcardPattern, MatchesLikeTheSearchPatternRules) {
         {"[[]", "[", true},
         {"[-a]", "-", true},  // a hyphen at either end is itself
         {"[a-]", "-", true},
-        {"a[]b", "ab", true},  // an empty list stands for nothing
+        {"a[]b", "ab", true},     // an empty list stands for nothing
+        {"[a-]*[]", "-a", true},  // ... so the star before it is still the last element
+        {"[]*a", "ba", true},     // ... and the star after it the first
+        {"[]*[]", "xyz", true},
         {"!a]", "!a]", true},  // ! and ] outside a list are literal
         {"*", "", true},
         {"**", "anything", true},
