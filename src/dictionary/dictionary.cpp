@@ -21,6 +21,9 @@ constexpr std::string_view kDictFile = "Dict.txt";
 constexpr std::string_view kAlphabetFile = "Abjad.txt";
 constexpr std::string_view kIndexFile = "inex.txt";
 constexpr std::string_view kLetterFile = "Index.txt";
+// Said of inex.txt, which may exist yet describe another vocabulary.
+constexpr char kNoRecords[] =
+    "missing or out of date, and mufrodat.txt holds no records to build it from";
 
 std::u16string ToU16(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
@@ -43,6 +46,13 @@ bool SameName(std::string_view a, std::string_view b) {
 void MakeFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+}
+
+// Text from a data file quoted in a message: a 10 MB field must not become a 10 MB message
+// box.
+std::string Excerpt(std::u16string_view text) {
+    constexpr size_t kShown = 40;
+    return text.size() <= kShown ? ToAscii(text) : ToAscii(text.substr(0, kShown)) + "...";
 }
 
 std::u16string ReadDecoded(const std::filesystem::path& path, std::string_view name) {
@@ -142,7 +152,7 @@ bool Dictionary::LoadVocabularyBytes(std::string_view bytes, bool buildIndex) {
         auto kind = ParseKind(fields[0]);
         if (!kind || *kind > 9)
             throw LoadError(name, recordLine,
-                            "kind " + ToAscii(TrimSpaces(fields[0])) +
+                            "kind " + Excerpt(TrimSpaces(fields[0])) +
                                 " is outside 0 to 9 (0 for non-verbs, 1 for verbs)");
         std::u16string& entry = EntryList[r];
         entry = ToU16(std::to_string(*kind));
@@ -279,7 +289,7 @@ void Dictionary::LoadStoredIndex() {
         auto row = ParseRow(*rowField);
         if (!row)
             throw LoadError(name, reader.FieldLine(),
-                            "row \"" + ToAscii(*rowField) + "\" is not a 32-bit whole number");
+                            "row \"" + Excerpt(*rowField) + "\" is not a 32-bit whole number");
         if (list.size() > static_cast<size_t>(kMaxPosition))
             throw LoadError(name, line, "more than 110001 entries");
         list.push_back(IndexEntry{std::move(*key), *row});
@@ -379,8 +389,7 @@ LoadOutcome LoadAtStartup(Dictionary& dict) {
             return LoadOutcome::BuiltInMemory;
         }
     }
-    if (!indexUsable)
-        throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
+    if (!indexUsable) throw LoadError(std::string(kIndexFile), 0, kNoRecords);
     dict.LoadStoredIndex();
     dict.BeriIndex(true);
     return LoadOutcome::Loaded;
@@ -400,8 +409,7 @@ bool LoadReadOnly(Dictionary& dict) {
         dict.BeriIndex(false);
         return false;
     }
-    if (!built)
-        throw LoadError(std::string(kIndexFile), 0, "file not found and nothing to build it from");
+    if (!built) throw LoadError(std::string(kIndexFile), 0, kNoRecords);
     dict.UseGroupedIndex();
     return true;
 }

@@ -102,10 +102,12 @@ TEST(LoadStoredIndex, ReadsFieldsAndRefusesBadRows) {
     EXPECT_EQ(d.IndexList[1].Row, 7);
 
     struct Bad {
-        const char* text;
+        std::string text;
         long line;
-    } bad[] = {
-        {"\"a\",1\r\n\"b\",x\r\n", 2}, {"\"a\",1099511627776\r\n", 1}, {"\"a\",1\r\n\"b\"", 2}};
+    } bad[] = {{"\"a\",1\r\n\"b\",x\r\n", 2},
+               {"\"a\",1099511627776\r\n", 1},
+               {"\"a\",1\r\n\"b\"", 2},
+               {"\"a\"," + std::string(100000, 'x') + "\r\n", 1}};  // quoted only in part
     for (const auto& b : bad) {
         dir.Write("inex.txt", b.text);
         try {
@@ -114,6 +116,7 @@ TEST(LoadStoredIndex, ReadsFieldsAndRefusesBadRows) {
         } catch (const LoadError& e) {
             EXPECT_EQ(e.file(), "inex.txt");
             EXPECT_EQ(e.line(), b.line) << b.text;
+            EXPECT_LT(e.reason().size(), 200u);
         }
     }
 }

@@ -61,6 +61,9 @@ TEST(LoadVocabulary, LoadFailuresNameFileAndLine) {
         {Record(0, "a", "b", "c") + "300,\"a\",\"b\",\"c\"\r\n", 2, "outside 0 to 9"},
         {Record(0, "a", "b", "c") + "0,\"a\",\"b\"", 2, "ends inside a record"},
         {"0,\"a\",\"b\",\"c\r\n", 1, "never closed"},
+        // A huge field is quoted in part: the message must fit a message box.
+        {Record(0, "a", "b", "c") + std::string(100000, '7') + ",\"a\",\"b\",\"c\"\r\n", 2,
+         "kind 7777777777777777777777777777777777777777..."},
     };
     for (const auto& c : cases) {
         TempDataDir dir;
@@ -73,6 +76,7 @@ TEST(LoadVocabulary, LoadFailuresNameFileAndLine) {
             EXPECT_EQ(e.file(), "mufrodat.txt");
             EXPECT_EQ(e.line(), c.line) << c.text;
             EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+            EXPECT_LT(e.reason().size(), 200u);
         }
     }
 }
