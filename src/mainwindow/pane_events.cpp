@@ -29,7 +29,11 @@ void ClearPaneSelection(QTextEdit& pane) {
 }
 
 PaneEvents::PaneEvents(QTextEdit* fiil, QTextEdit* isim, QObject* parent)
-    : QObject(parent), fiil_(fiil), isim_(isim) {
+    : QObject(parent),
+      fiil_(fiil),
+      isim_(isim),
+      fiilViewport_(fiil->viewport()),
+      isimViewport_(isim->viewport()) {
     for (QTextEdit* pane : {fiil_, isim_}) {
         // The right button opens the window's View menu on release instead.
         pane->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -39,24 +43,30 @@ PaneEvents::PaneEvents(QTextEdit* fiil, QTextEdit* isim, QObject* parent)
 }
 
 QTextEdit* PaneEvents::PaneOf(QObject* watched) const {
-    for (QTextEdit* pane : {fiil_, isim_}) {
-        if (watched == pane || watched == pane->viewport()) return pane;
-    }
+    // Pointers only: while a pane is being destroyed, it still sends events (a child
+    // removed) but is no longer a QTextEdit, so none of its members may be called.
+    if (watched == fiil_ || watched == fiilViewport_) return fiil_;
+    if (watched == isim_ || watched == isimViewport_) return isim_;
     return nullptr;
 }
 
 bool PaneEvents::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
     QTextEdit* pane = PaneOf(watched);
     if (!pane) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
+    const bool onViewport = watched == fiilViewport_ || watched == isimViewport_;
+    switch (type) {
         case QEvent::FocusIn:
             if (watched == pane) ClearPaneSelection(pane == fiil_ ? *isim_ : *fiil_);
             break;
         case QEvent::MouseButtonDblClick:
-            if (watched == pane->viewport()) emit DblClick(pane);
+            if (onViewport) emit DblClick(pane);
             break;
         case QEvent::MouseButtonRelease:
-            if (watched == pane->viewport()) {
+            if (onViewport) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 const int button = mouse->button() == Qt::LeftButton    ? kLeftButton
                                    : mouse->button() == Qt::RightButton ? kRightButton

@@ -7,6 +7,7 @@
 #include <string>
 
 class QTextEdit;
+class QWidget;
 
 namespace tervolan::mainwindow {
 
@@ -37,6 +38,8 @@ class PaneEvents : public QObject {
 
     QTextEdit* fiil_;
     QTextEdit* isim_;
+    QWidget* fiilViewport_;
+    QWidget* isimViewport_;
 };
 
 }  // namespace tervolan::mainwindow
