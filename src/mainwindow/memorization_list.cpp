@@ -1,6 +1,7 @@
 #include "memorization_list.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -91,9 +92,12 @@ bool SaveSelectionToList(QWidget* owner, const QTextEdit& fiil, const QTextEdit&
         return false;
     }
     if (std::optional<QString> error = AppendToMemorizationList(file, text)) {
-        QMessageBox::warning(owner, kNothingSelectedTitle,
-                             QStringLiteral("Kosakata tidak dapat disimpan ke dalam file %1:\n%2")
-                                 .arg(PathText(file), *error));
+        const QString message =
+            QStringLiteral("Kosakata tidak dapat disimpan ke dalam file %1:\n%2")
+                .arg(PathText(file), *error);
+        // Logged too: a lost save must be traceable after the box is closed.
+        qWarning().noquote() << message;
+        QMessageBox::warning(owner, kNothingSelectedTitle, message);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/load_error.h"
@@ -32,6 +33,9 @@ void MessageBoxes::Information(const QString& title, const QString& text) {
 }
 
 void MessageBoxes::Error(const QString& title, const QString& text) {
+    // Also on standard error: for logs, starts from a terminal, and scripts that check why.
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fflush(stderr);
     Show(QMessageBox::Critical, title, text);
 }
 
