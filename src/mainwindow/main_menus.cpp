@@ -58,6 +58,7 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     m.mnuHapalan = AddItem(m.mnuTool, "mnuHapalan", "&Hapalan");
     m.mnuTashrif = AddItem(m.mnuTool, "mnuTashrif", "&Tashrif", "TASHRIF");
     m.mnuTashrif->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    m.mnuKeyboard = AddItem(m.mnuTool, "mnuKeyboard", "&Keyboard Arab", "Keyboard");
     // Without a tray on the desktop this is the only way to switch the pop-up off.
     m.mnuPopUpOff = AddItem(m.mnuTool, "mnuPopUpOff", "Matikan &Pop-Up Clipboard");
     m.mnuPopUpOff->setCheckable(true);

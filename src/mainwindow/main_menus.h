@@ -23,6 +23,7 @@ struct MainMenus {
     QMenu* mnuTool = nullptr;
     QAction* mnuHapalan = nullptr;
     QAction* mnuTashrif = nullptr;   // Ctrl+T: the first verb of the result
+    QAction* mnuKeyboard = nullptr;  // the on-screen keyboard, as the toolbar's "Keyboard"
     QAction* mnuPopUpOff = nullptr;  // the watcher switch, shared with the tray's Disable
     QAction* mnuOption = nullptr;
 
