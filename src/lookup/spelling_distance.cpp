@@ -117,4 +117,74 @@ int SpellingDistance(std::u16string_view typed, std::u16string_view listed, int 
     return prev[m];
 }
 
+SortedDistance::SortedDistance(std::u16string_view typed) : typed_(typed) {
+    const size_t n = typed_.size();
+    rows_.resize(n + 1);
+    rowMin_.assign(1, 0);
+    int* row = Row(0);
+    row[0] = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const bool doubled = i >= 2 && typed_[i - 1] == typed_[i - 2];
+        row[i] = row[i - 1] + (doubled ? kDoubledLetterCost : kExtraLetterCost);
+    }
+}
+
+int SortedDistance::Distance(std::u16string_view listed, int limit, size_t& hopeless) {
+    hopeless = 0;
+    const size_t n = typed_.size();
+    const size_t m = listed.size();
+    // Whatever the rows say, the length gap alone may settle it.
+    const int gap = static_cast<int>(n > m ? n - m : m - n);
+    if (gap * kDoubledLetterCost > limit) return limit + 1;
+    size_t keep = 0;
+    while (keep < filled_ && keep < m && listed_[keep] == listed[keep]) ++keep;
+    listed_.assign(listed.begin(), listed.end());
+    filled_ = keep;
+    if (rows_.size() < (m + 1) * (n + 1)) rows_.resize((m + 1) * (n + 1));
+    if (rowMin_.size() < m + 1) rowMin_.resize(m + 1);
+    // The kept rows were filled for another word, so this word's own bound starts afresh.
+    int bestBefore = 0;
+    for (size_t d = keep + 1; d <= m; ++d) {
+        const char16_t b = listed[d - 1];
+        const int drop = d >= 2 && listed[d - 2] == b ? kDoubledLetterCost : kDroppedLetterCost;
+        const int* up = Row(d - 1);
+        int* row = Row(d);
+        row[0] = up[0] + drop;
+        int best = row[0];
+        int bestThisWord =
+            row[0] + static_cast<int>(m - d > n ? m - d - n : n - (m - d)) * kDoubledLetterCost;
+        for (size_t i = 1; i <= n; ++i) {
+            const char16_t a = typed_[i - 1];
+            const bool doubled = i >= 2 && typed_[i - 2] == a;
+            const int sub = a == b ? 0
+                            : (a >= u'\u0621' && b >= u'\u0621' && AreConfusable(a, b))
+                                ? kConfusableCost
+                                : kOtherLetterCost;
+            int v = up[i - 1] + sub;
+            v = std::min(v, row[i - 1] + (doubled ? kDoubledLetterCost : kExtraLetterCost));
+            v = std::min(v, up[i] + drop);
+            if (d >= 2 && i >= 2 && a == listed[d - 2] && typed_[i - 2] == b)
+                v = std::min(v, Row(d - 2)[i - 2] + kSwappedLettersCost);
+            row[i] = v;
+            best = std::min(best, v);
+            // From here the rest of the two words differ in length by at least this much.
+            const size_t restListed = m - d, restTyped = n - i;
+            const int rest = static_cast<int>(restListed > restTyped ? restListed - restTyped
+                                                                     : restTyped - restListed);
+            bestThisWord = std::min(bestThisWord, v + rest * kDoubledLetterCost);
+        }
+        rowMin_[d] = best;
+        filled_ = d;
+        // Every way on passes through this row or the one before (a swap spans two rows).
+        if (best > limit && rowMin_[d - 1] > limit) {
+            hopeless = d;
+            return limit + 1;
+        }
+        if (bestThisWord > limit && bestBefore > limit) return limit + 1;
+        bestBefore = bestThisWord;
+    }
+    const int result = Row(m)[n];
+    return result > limit ? limit + 1 : result;
+}
+
 }  // namespace tervolan::lookup

@@ -83,11 +83,11 @@ std::vector<std::u16string> ArabicVariants(const std::u16string& word) {
 
 // A cheap lower bound on SpellingDistance, to pass over most words without the table: every
 // letter one word has beyond the other's letters costs at least the cheapest change, and one
-// change accounts for at most one such letter on each side. Letters share 64 counters;
-// a shared counter only weakens the bound.
+// change accounts for at most one such letter on each side. Letters share 64 counters; a
+// shared counter only weakens the bound.
 class LetterBag {
   public:
-    explicit LetterBag(std::u16string_view typed) : typed_(typed) {
+    explicit LetterBag(std::u16string_view typed) : size_(static_cast<int>(typed.size())) {
         for (char16_t c : typed) ++count_[c & 63];
     }
     int Bound(std::u16string_view listed) {
@@ -95,13 +95,12 @@ class LetterBag {
         for (char16_t c : listed)
             if (--count_[c & 63] < 0) ++onlyListed;
         for (char16_t c : listed) ++count_[c & 63];
-        const int onlyTyped =
-            static_cast<int>(typed_.size()) - (static_cast<int>(listed.size()) - onlyListed);
+        const int onlyTyped = size_ - (static_cast<int>(listed.size()) - onlyListed);
         return std::min(kConfusableCost, kDoubledLetterCost) * std::max(onlyTyped, onlyListed);
     }
 
   private:
-    std::u16string_view typed_;
+    int size_;
     int count_[64] = {};
 };
 
@@ -160,13 +159,23 @@ std::vector<std::u16string> WordIndex::Nearest(const std::vector<Word>& words,
     std::vector<Candidate> found;
     int limit = LimitFor(variants.front().size());
     size_t prune = 4 * max;
+    std::vector<SortedDistance> distances(variants.begin(), variants.end());
     std::vector<LetterBag> bags(variants.begin(), variants.end());
-    for (const Word& w : words) {
+    for (size_t k = 0; k < words.size(); ++k) {
+        const Word& w = words[k];
         int best = limit + 1;
+        // A beginning of w from which no variant can come near, or 0.
+        size_t hopeless = 0;
         for (size_t v = 0; v < variants.size(); ++v) {
-            const int within = std::min(limit, best - 1);
-            if (bags[v].Bound(w.text) > within) continue;
-            best = std::min(best, SpellingDistance(variants[v], w.text, within));
+            size_t h = 0;
+            if (bags[v].Bound(w.text) <= limit)
+                best = std::min(best, distances[v].Distance(w.text, limit, h));
+            hopeless = h == 0 || (v > 0 && hopeless == 0) ? 0 : std::max(hopeless, h);
+        }
+        if (hopeless > 0) {
+            // The following words that share that beginning are no nearer.
+            const std::u16string_view beginning = std::u16string_view(w.text).substr(0, hopeless);
+            while (k + 1 < words.size() && words[k + 1].text.starts_with(beginning)) ++k;
         }
         if (best > limit || best == 0) continue;
         found.push_back({best, &w});

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
 #include "lookup/find_entries.h"
+#include "lookup/word_index.h"
 #include "lookup_command.h"
 #include "main_toolbar.h"
 #include "memorization_list.h"
@@ -41,6 +43,7 @@
 #include "status_panels.h"
 #include "study_commands.h"
 #include "tashrif_opener.h"
+#include "suggestion_panel.h"
 
 namespace tervolan::mainwindow {
 namespace {
@@ -143,7 +146,12 @@ void frmMain::CreateControls() {
     txtTerjemah_Isim = new ResultPane("txtTerjemah_Isim", "Hasil Ghair Fiil", client_);
     SB = new StatusPanels(client_);
 
-    setTabOrder(cmbCari, txtterjemah_Fiil);
+    lstSaran = new SuggestionPanel(client_);
+    lstSaran->setFont(cmbCari->font());
+    connect(lstSaran, &SuggestionPanel::Picked, this, &frmMain::LookupPickedWord);
+
+    setTabOrder(cmbCari, lstSaran->List());
+    setTabOrder(lstSaran->List(), txtterjemah_Fiil);
     setTabOrder(txtterjemah_Fiil, txtTerjemah_Isim);
 
     // Context help: the designed What's This ids, and FocusHelpContext kept on each focus.
@@ -227,6 +235,7 @@ dictionary::LoadOutcome frmMain::Form_Load() {
         HelpFile, QString::fromStdU16String(places.HelpStateDir().u16string()));
     contextHelp_ =
         std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
+    words_.reset();
     const dictionary::LoadOutcome outcome = dictionary::LoadAtStartup(dict_);
     if (outcome == dictionary::LoadOutcome::Rebuilt) return outcome;
     cmbCari->setEditText(Q(kGreeting));
@@ -469,7 +478,26 @@ void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
     }
     cmbCari->lineEdit()->selectAll();
     SB->SetText(Q(lookup::StatusText(r)));
+    QStringList suggestions;
+    if (!r.Found)
+        for (const std::u16string& word : Words().Suggest(r.SearchWord)) suggestions << Q(word);
+    lstSaran->SetSuggestions(suggestions);
     SetViewMode(ViewModeFor(r.VerbSeen, r.NonVerbSeen));
+}
+
+void frmMain::LookupPickedWord(const QString& word) {
+    searchBox_->SetText(word);
+    searchBox_->ApplyChange();
+    if (searchBox_->Text().isEmpty()) return;
+    LookupWord();
+    UpdateNavigation();
+    searchBox_->FillHistoryComboKeepingText(History);
+    cmbCari->setFocus();
+}
+
+const lookup::WordIndex& frmMain::Words() {
+    if (!words_) words_ = std::make_unique<lookup::WordIndex>(dict_);
+    return *words_;
 }
 
 void frmMain::SetViewMode(std::int16_t index) {
@@ -524,6 +552,9 @@ void frmMain::ApplyLayout() {
     imgSplitter->setVisible(!layout_.SinglePane);
     picSplitter->setGeometry(s.ToPx(layout_.picSplitter));
     picSplitter->setVisible(layout_.picSplitterVisible);
+    // The suggestions lie over the verb pane, which is empty whenever they are shown.
+    lstSaran->setGeometry(txtterjemah_Fiil->geometry());
+    lstSaran->raise();
     SB->raise();
     if (layout_.picSplitterVisible) picSplitter->raise();
 }

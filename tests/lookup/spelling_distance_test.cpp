@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "support/temp_data_dir.h"
 
 using namespace tervolan::lookup;
@@ -61,5 +65,35 @@ TEST(SpellingDistance, StopsAtTheLimit) {
     for (const auto& c : cases) {
         EXPECT_EQ(SpellingDistance(U(c.typed), U(c.listed), c.limit), c.distance)
             << c.typed << " → " << c.listed << " within " << c.limit;
+    }
+}
+
+// The shared rows and the passed-over words must give exactly what one table a word gives.
+TEST(SortedDistance, AgreesWithSpellingDistanceOverSortedWords) {
+    std::mt19937 rng(11);
+    const std::u16string letters = u"\u0633\u0635\u0629\u0647\u062A\u0637\u0627\u0621ab";
+    auto word = [&](size_t maxLength) {
+        std::u16string w;
+        const size_t n = rng() % (maxLength + 1);
+        for (size_t i = 0; i < n; ++i) w += letters[rng() % letters.size()];
+        return w;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::u16string> listed(300);
+        for (auto& w : listed) w = word(7);
+        std::sort(listed.begin(), listed.end());
+        const std::u16string typed = word(6);
+        const int limit = static_cast<int>(rng() % 25);
+        SortedDistance sorted(typed);
+        for (size_t k = 0; k < listed.size(); ++k) {
+            size_t hopeless = 0;
+            ASSERT_EQ(sorted.Distance(listed[k], limit, hopeless),
+                      SpellingDistance(typed, listed[k], limit))
+                << "round " << round << " word " << k;
+            if (hopeless == 0) continue;
+            const std::u16string beginning = listed[k].substr(0, hopeless);
+            for (; k + 1 < listed.size() && listed[k + 1].starts_with(beginning); ++k)
+                ASSERT_GT(SpellingDistance(typed, listed[k + 1], limit), limit);
+        }
     }
 }
