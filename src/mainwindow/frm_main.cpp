@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "completion_list.h"
 #include "dictionary/data_files.h"
 #include "dictionary/normalize.h"
 #include "dictionary/settings_store.h"
@@ -24,6 +26,7 @@
 #include "help/help_ids.h"
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
+#include "keyboard/arabic_keyboard.h"
 #include "lookup/find_entries.h"
 #include "lookup/word_index.h"
 #include "lookup_command.h"
@@ -42,8 +45,8 @@
 #include "splitter_bar.h"
 #include "status_panels.h"
 #include "study_commands.h"
-#include "tashrif_opener.h"
 #include "suggestion_panel.h"
+#include "tashrif_opener.h"
 
 namespace tervolan::mainwindow {
 namespace {
@@ -149,6 +152,11 @@ void frmMain::CreateControls() {
     lstSaran = new SuggestionPanel(client_);
     lstSaran->setFont(cmbCari->font());
     connect(lstSaran, &SuggestionPanel::Picked, this, &frmMain::LookupPickedWord);
+    lstLengkap = new CompletionList(cmbCari->lineEdit(), this);
+    connect(lstLengkap, &CompletionList::Picked, this, &frmMain::LookupPickedWord);
+    // Only the user's own typing (or the on-screen keys) opens the list, not a text the
+    // program puts in the box.
+    connect(cmbCari->lineEdit(), &QLineEdit::textEdited, this, &frmMain::UpdateCompletions);
 
     setTabOrder(cmbCari, lstSaran->List());
     setTabOrder(lstSaran->List(), txtterjemah_Fiil);
@@ -210,6 +218,7 @@ void frmMain::ConnectMenus() {
             akarPoint_.reset();
         });
     });
+    connect(menus_.mnuKeyboard, &QAction::triggered, this, &frmMain::ShowKeyboard);
     connect(menus_.mnuPopUpOff, &QAction::triggered, this, &frmMain::SetWatcherDisabled);
     connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
     connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
@@ -482,6 +491,7 @@ void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
     if (!r.Found)
         for (const std::u16string& word : Words().Suggest(r.SearchWord)) suggestions << Q(word);
     lstSaran->SetSuggestions(suggestions);
+    lstLengkap->SetWords({});
     SetViewMode(ViewModeFor(r.VerbSeen, r.NonVerbSeen));
 }
 
@@ -493,6 +503,53 @@ void frmMain::LookupPickedWord(const QString& word) {
     UpdateNavigation();
     searchBox_->FillHistoryComboKeepingText(History);
     cmbCari->setFocus();
+}
+
+void frmMain::ShowKeyboard() {
+    if (!keyboard_) {
+        keyboard_ = new keyboard::ArabicKeyboard(this);
+        QLineEdit* edit = cmbCari->lineEdit();
+        // Sent as key presses, so the box handles them exactly as typing.
+        auto press = [edit](int key, const QString& text) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(edit, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(edit, &up);
+        };
+        connect(keyboard_, &keyboard::ArabicKeyboard::TypeText, this,
+                [press](const QString& text) { press(Qt::Key_unknown, text); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Backspace, this,
+                [press] { press(Qt::Key_Backspace, QString()); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Clear, this, [edit, press] {
+            edit->selectAll();
+            press(Qt::Key_Backspace, QString());
+        });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Enter, this,
+                [this] { cmbCari_KeyPress(13); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Hidden, this, [this](const QPoint& at) {
+            store_.SaveSetting(appName_, "Keyboard", "Left", std::to_string(at.x()));
+            store_.SaveSetting(appName_, "Keyboard", "Top", std::to_string(at.y()));
+        });
+        bool okLeft = false, okTop = false;
+        const int left = QString::fromStdString(store_.GetSetting(appName_, "Keyboard", "Left", ""))
+                             .toInt(&okLeft);
+        const int top = QString::fromStdString(store_.GetSetting(appName_, "Keyboard", "Top", ""))
+                            .toInt(&okTop);
+        if (okLeft && okTop) keyboard_->move(left, top);
+    }
+    QFont font(QString::fromStdString(appearance_.ArabicFontName));
+    font.setPointSize(appearance_.ArabicFontSize);
+    keyboard_->SetArabicFont(font);
+    keyboard_->show();
+    keyboard_->raise();
+}
+
+void frmMain::UpdateCompletions() {
+    QStringList words;
+    const std::u16string text = searchBox_->Text().toStdU16String();
+    if (text.size() >= lookup::kCompletionMinLength)
+        for (const std::u16string& word : Words().Complete(text)) words << Q(word);
+    lstLengkap->SetWords(words);
 }
 
 const lookup::WordIndex& frmMain::Words() {
@@ -596,8 +653,7 @@ void frmMain::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == "Tashrif") {
         Tashrif->OpenFirstVerb();
     } else if (key == "Keyboard") {
-        QMessageBox::information(this, "Virtual Keyboard",
-                                 "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");
+        ShowKeyboard();
     }
 }
 
@@ -659,11 +715,14 @@ void frmMain::KeepOuterGeometry() {
 void frmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     KeepOuterGeometry();
+    // The list would stay behind where the box no longer is.
+    if (lstLengkap) lstLengkap->hide();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     KeepOuterGeometry();
+    if (lstLengkap) lstLengkap->hide();
 }
 
 // Help menu, the toolbar's two help buttons and F1 go through the context help once the load

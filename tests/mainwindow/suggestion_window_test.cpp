@@ -1,9 +1,10 @@
-// The suggestions the empty result area offers in the real main window: shown only when a
-// lookup finds nothing, picked by click or by keyboard, and gone once a word is found.
+// Finding the word in the real main window: the suggestions the empty result area offers
+// when a lookup finds nothing, and the completions below the search box while typing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 
 #include "dictionary/settings_store.h"
 #include "lookup/find_entries.h"
+#include "mainwindow/completion_list.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/result_pane.h"
 #include "mainwindow/status_panels.h"
@@ -36,12 +38,19 @@ class SuggestionWindowTest : public ::testing::Test {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
-    void Search(const char* utf8) {
+    void Type(const char* utf8) {
         w->cmbCari->lineEdit()->selectAll();
         for (QChar c : Q(utf8))
             QTest::sendKeyEvent(QTest::Click, w->cmbCari, Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
+    }
+    void Search(const char* utf8) {
+        Type(utf8);
         QTest::keyClick(w->cmbCari, Qt::Key_Return);
+    }
+    bool Recorded(const QString& text) const {
+        return std::find(w->HistoryList.begin(), w->HistoryList.end(), text.toStdU16String()) !=
+               w->HistoryList.end();
     }
     QListWidget* List() const { return w->lstSaran->List(); }
 
@@ -102,6 +111,62 @@ TEST_F(SuggestionWindowTest, ClickOrEnterLooksTheWordUp) {
                       List()->visualItemRect(item).center());
     EXPECT_EQ(w->cmbCari->currentText(), "makan");
     EXPECT_FALSE(w->lstSaran->isVisible());
+    EXPECT_FALSE(w->SB->Text().startsWith("0 mufrodat")) << w->SB->Text().toStdString();
+}
+
+TEST_F(SuggestionWindowTest, CompletionsFollowTheTypingFromTwoLetters) {
+    const struct {
+        const char* typed;
+        const char* offered;  // "" when the list must stay closed
+    } cases[] = {
+        {"مدر", "مدرسة"},     {"مَدْرَ", "مدرسة"},  // marks typed along do not matter
+        {"sekol", "sekolah"}, {"م", ""},         // one letter is not enough
+        {"zqxw", ""},
+    };
+    const int historyRows = w->cmbCari->count();
+    for (const auto& c : cases) {
+        Type(c.typed);
+        const QStringList words = w->lstLengkap->Words();
+        EXPECT_EQ(w->lstLengkap->isVisible(), *c.offered != '\0') << c.typed;
+        if (*c.offered) EXPECT_TRUE(words.contains(Q(c.offered))) << c.typed;
+        EXPECT_LE(words.size(), 15);
+        // Typing stays in the box, and the list leaves the history alone.
+        EXPECT_TRUE(QApplication::focusWidget() == w->cmbCari ||
+                    QApplication::focusWidget() == w->cmbCari->lineEdit())
+            << c.typed;
+        EXPECT_EQ(w->cmbCari->count(), historyRows);
+    }
+    Type("sekol");
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(w->lstLengkap->isVisible());
+    EXPECT_EQ(w->cmbCari->currentText(), "sekol");
+}
+
+TEST_F(SuggestionWindowTest, EnterLooksUpWhatWasTypedUnlessAWordWasPicked) {
+    // Enter with nothing highlighted: exactly the typed text is looked up.
+    Type("sekol");
+    ASSERT_TRUE(w->lstLengkap->isVisible());
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(w->lstLengkap->isVisible());
+    EXPECT_TRUE(Recorded("sekol"));
+
+    // Down highlights the first word; Enter looks that word up.
+    Type("sekol");
+    const QString first = w->lstLengkap->Words().front();
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbCari->currentText(), first);
+    EXPECT_TRUE(Recorded(first));
+    EXPECT_FALSE(w->lstLengkap->isVisible());
+
+    // A click picks too.
+    Type("مدر");
+    const int row = static_cast<int>(w->lstLengkap->Words().indexOf(Q("مدرسة")));
+    ASSERT_GE(row, 0);
+    QListWidget* list = w->lstLengkap;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(w->cmbCari->currentText(), Q("مدرسة"));
     EXPECT_FALSE(w->SB->Text().startsWith("0 mufrodat")) << w->SB->Text().toStdString();
 }
 
