@@ -1,5 +1,6 @@
 #include "completion_list.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -7,7 +8,8 @@
 
 namespace tervolan::mainwindow {
 
-CompletionList::CompletionList(QLineEdit* edit, QWidget* owner) : QListWidget(owner), edit_(edit) {
+CompletionList::CompletionList(QComboBox* box, QWidget* owner)
+    : QListWidget(owner), box_(box), edit_(box->lineEdit()) {
     // A tool-tip window: shown without activation, so typing goes on in the box.
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -21,6 +23,7 @@ CompletionList::CompletionList(QLineEdit* edit, QWidget* owner) : QListWidget(ow
         hide();
         emit Picked(word);
     });
+    box_->installEventFilter(this);
     edit_->installEventFilter(this);
 }
 
@@ -35,8 +38,8 @@ void CompletionList::SetWords(const QStringList& words) {
     setFont(edit_->font());
     const int rowHeight = sizeHintForRow(0) > 0 ? sizeHintForRow(0) : fontMetrics().height();
     const int shown = static_cast<int>(std::min<qsizetype>(words.size(), 15));
-    const QPoint below = edit_->mapToGlobal(QPoint(0, edit_->height()));
-    setGeometry(below.x(), below.y(), edit_->width(), rowHeight * shown + 2 * frameWidth());
+    const QPoint below = box_->mapToGlobal(QPoint(0, box_->height()));
+    setGeometry(below.x(), below.y(), box_->width(), rowHeight * shown + 2 * frameWidth());
     show();
     raise();
 }
@@ -48,7 +51,7 @@ QStringList CompletionList::Words() const {
 }
 
 bool CompletionList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edit_ || event->type() != QEvent::KeyPress || !isVisible())
+    if ((watched != edit_ && watched != box_) || event->type() != QEvent::KeyPress || !isVisible())
         return QListWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     switch (key) {

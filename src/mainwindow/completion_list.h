@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 
+class QComboBox;
 class QLineEdit;
 
 namespace tervolan::mainwindow {
@@ -13,8 +14,9 @@ namespace tervolan::mainwindow {
 class CompletionList : public QListWidget {
     Q_OBJECT
   public:
-    // Watches the keys of `edit`; the list opens below it, over `owner`'s window.
-    CompletionList(QLineEdit* edit, QWidget* owner);
+    // Watches the keys of the editable `box` (which has them while it has the focus) and of
+    // its line edit; the list opens below the box, over `owner`'s window.
+    CompletionList(QComboBox* box, QWidget* owner);
 
     // Shows the words below the box with none highlighted; an empty list closes it.
     void SetWords(const QStringList& words);
@@ -27,6 +29,7 @@ class CompletionList : public QListWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QComboBox* box_;
     QLineEdit* edit_;
 };
 

@@ -152,11 +152,6 @@ void frmMain::CreateControls() {
     lstSaran = new SuggestionPanel(client_);
     lstSaran->setFont(cmbCari->font());
     connect(lstSaran, &SuggestionPanel::Picked, this, &frmMain::LookupPickedWord);
-    lstLengkap = new CompletionList(cmbCari->lineEdit(), this);
-    connect(lstLengkap, &CompletionList::Picked, this, &frmMain::LookupPickedWord);
-    // Only the user's own typing (or the on-screen keys) opens the list, not a text the
-    // program puts in the box.
-    connect(cmbCari->lineEdit(), &QLineEdit::textEdited, this, &frmMain::UpdateCompletions);
 
     setTabOrder(cmbCari, lstSaran->List());
     setTabOrder(lstSaran->List(), txtterjemah_Fiil);
@@ -174,6 +169,12 @@ void frmMain::CreateControls() {
         [this](int id) { FocusHelpContext = id; }, this);
 
     searchBox_ = new SearchBox(cmbCari, dict_.DictLines, this);
+    // Made after the search box so that its keys reach the list first while it is open.
+    lstLengkap = new CompletionList(cmbCari, this);
+    connect(lstLengkap, &CompletionList::Picked, this, &frmMain::LookupPickedWord);
+    // Only the user's own typing (or the on-screen keys) opens the list, not a text the
+    // program puts in the box.
+    connect(cmbCari->lineEdit(), &QLineEdit::textEdited, this, &frmMain::UpdateCompletions);
     connect(searchBox_, &SearchBox::EnterPressed, this, [this] { cmbCari_KeyPress(13); });
     connect(searchBox_, &SearchBox::Picked, this, &frmMain::cmbCari_Click);
     paneEvents_ = new PaneEvents(txtterjemah_Fiil, txtTerjemah_Isim, this);

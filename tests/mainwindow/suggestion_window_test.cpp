@@ -92,7 +92,7 @@ TEST_F(SuggestionWindowTest, ClickOrEnterLooksTheWordUp) {
     const QString first = w->lstSaran->Suggestions().front();
     // Tab from the search box reaches the list; Enter there looks the current word up.
     w->cmbCari->setFocus();
-    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Tab);
+    QTest::keyClick(w->cmbCari, Qt::Key_Tab);
     ASSERT_TRUE(List()->hasFocus());
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_EQ(w->cmbCari->currentText(), first);
@@ -137,7 +137,7 @@ TEST_F(SuggestionWindowTest, CompletionsFollowTheTypingFromTwoLetters) {
         EXPECT_EQ(w->cmbCari->count(), historyRows);
     }
     Type("sekol");
-    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(w->cmbCari, Qt::Key_Escape);
     EXPECT_FALSE(w->lstLengkap->isVisible());
     EXPECT_EQ(w->cmbCari->currentText(), "sekol");
 }
@@ -146,15 +146,15 @@ TEST_F(SuggestionWindowTest, EnterLooksUpWhatWasTypedUnlessAWordWasPicked) {
     // Enter with nothing highlighted: exactly the typed text is looked up.
     Type("sekol");
     ASSERT_TRUE(w->lstLengkap->isVisible());
-    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbCari, Qt::Key_Return);
     EXPECT_FALSE(w->lstLengkap->isVisible());
     EXPECT_TRUE(Recorded("sekol"));
 
     // Down highlights the first word; Enter looks that word up.
     Type("sekol");
     const QString first = w->lstLengkap->Words().front();
-    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Down);
-    QTest::keyClick(w->cmbCari->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbCari, Qt::Key_Down);
+    QTest::keyClick(w->cmbCari, Qt::Key_Return);
     EXPECT_EQ(w->cmbCari->currentText(), first);
     EXPECT_TRUE(Recorded(first));
     EXPECT_FALSE(w->lstLengkap->isVisible());
