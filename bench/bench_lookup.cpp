@@ -13,6 +13,7 @@
 #include "dictionary/settings_store.h"
 #include "lookup/affix_rules.h"
 #include "lookup/find_entries.h"
+#include "lookup/word_index.h"
 #include "vocab_generator.h"
 
 namespace fs = std::filesystem;
@@ -88,15 +89,12 @@ void BM_ArabicMiss(benchmark::State& state) {
 // splits it ever tries.
 void BM_ArabicMissStackedClitics(benchmark::State& state) {
     Loaded& l = Data(static_cast<int>(state.range(0)));
-    const std::u16string
-        words
-            [] =
-                {
-                    u"\u0627\u0641\u0628\u062B\u0638\u063A\u0636\u0646\u0643\u0645\u0648\u0647"
-                    u"\u0627",  // افبثظغضنكموها
-                    u"\u0648\u0644\u062B\u0638\u063A\u0636\u0646\u0647\u0645\u0627",  // ولثظغضنهما
-                    u"\u0641\u0633\u062B\u0638\u063A\u0636\u062A\u0645\u0648\u0647\u0627",  // فسثظغضتموها
-                };
+    const std::u16string words[] = {
+        u"\u0627\u0641\u0628\u062B\u0638\u063A\u0636\u0646\u0643\u0645\u0648\u0647"
+        u"\u0627",  // افبثظغضنكموها
+        u"\u0648\u0644\u062B\u0638\u063A\u0636\u0646\u0647\u0645\u0627",  // ولثظغضنهما
+        u"\u0641\u0633\u062B\u0638\u063A\u0636\u062A\u0645\u0648\u0647\u0627",  // فسثظغضتموها
+    };
     for (const auto& w : words)
         if (lookup::FindEntries(*l.dict, w).MatchCount != 0) state.SkipWithError("not a miss");
     size_t i = 0;
@@ -166,8 +164,71 @@ void BM_GuardHash(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * vocabulary.size()));
 }
 
+const lookup::WordIndex& Words(int which) {
+    static std::unique_ptr<lookup::WordIndex> cache[2];
+    if (!cache[which]) cache[which] = std::make_unique<lookup::WordIndex>(*Data(which).dict);
+    return *cache[which];
+}
+
+// Built once per window or CLI run, at the first lookup that finds nothing.
+void BM_WordIndexBuild(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(lookup::WordIndex(*l.dict));
+    const lookup::WordIndex index(*l.dict);
+    state.counters["arabic"] = static_cast<double>(index.ArabicWordCount());
+    state.counters["meaning"] = static_cast<double>(index.MeaningWordCount());
+}
+
+// Suggestions for words that find nothing: random misses, and listed keys with a letter
+// swapped for a confusable one (the search the weighting is for).
+void BM_SuggestArabic(benchmark::State& state) {
+    Loaded& l = Data(static_cast<int>(state.range(0)));
+    const lookup::WordIndex& index = Words(static_cast<int>(state.range(0)));
+    std::vector<std::u16string> words = l.misses;
+    for (size_t p = 0; words.size() < 64 && p < l.dict->IndexList.size(); p += 997) {
+        std::u16string w = l.dict->IndexList[p].Key;
+        for (char16_t& c : w)
+            if (c == u'\u0633')
+                c = u'\u0635';  // س → ص
+            else if (c == u'\u062A')
+                c = u'\u0637';                             // ت → ط
+        if (w.size() >= 4) w.insert(w.begin() + 2, w[2]);  // and a doubled letter
+        if (!lookup::FindEntries(*l.dict, w).Found) words.push_back(w);
+    }
+    size_t i = 0, offered = 0;
+    for (auto _ : state) {
+        auto s = index.Suggest(words[i++ % words.size()]);
+        offered += s.size();
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["offered"] =
+        benchmark::Counter(static_cast<double>(offered), benchmark::Counter::kAvgIterations);
+}
+
+void BM_SuggestIndonesian(benchmark::State& state) {
+    const lookup::WordIndex& index = Words(0);
+    const std::u16string words[] = {u"mkanrasa", u"bertasaku", u"pmenkan", u"sunyaraa",
+                                    u"tasakan bukuseter"};
+    const std::u16string& word = words[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(index.Suggest(word));
+    state.counters["offered"] = static_cast<double>(index.Suggest(word).size());
+}
+
+// One keystroke's list; two letters is the widest prefix the box asks for.
+void BM_Complete(benchmark::State& state) {
+    const lookup::WordIndex& index = Words(0);
+    const std::u16string words[] = {u"ma",           u"ka",           u"ber",
+                                    u"\u0627\u0644", u"\u0645\u0646", u"\u064A\u062A\u0628"};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(index.Complete(words[i++ % std::size(words)]));
+}
+
 }  // namespace
 
+BENCHMARK(BM_WordIndexBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestArabic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestIndonesian)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Complete)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GuardHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArabicMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArabicMissStackedClitics)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

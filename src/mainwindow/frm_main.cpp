@@ -7,7 +7,9 @@
 #include <QCursor>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "completion_list.h"
 #include "dictionary/data_files.h"
 #include "dictionary/normalize.h"
 #include "dictionary/settings_store.h"
@@ -23,7 +26,9 @@
 #include "help/help_ids.h"
 #include "help/help_system.h"
 #include "help/whats_this_ids.h"
+#include "keyboard/arabic_keyboard.h"
 #include "lookup/find_entries.h"
+#include "lookup/word_index.h"
 #include "lookup_command.h"
 #include "main_toolbar.h"
 #include "memorization_list.h"
@@ -40,6 +45,7 @@
 #include "splitter_bar.h"
 #include "status_panels.h"
 #include "study_commands.h"
+#include "suggestion_panel.h"
 #include "tashrif_opener.h"
 
 namespace tervolan::mainwindow {
@@ -143,7 +149,12 @@ void frmMain::CreateControls() {
     txtTerjemah_Isim = new ResultPane("txtTerjemah_Isim", "Hasil Ghair Fiil", client_);
     SB = new StatusPanels(client_);
 
-    setTabOrder(cmbCari, txtterjemah_Fiil);
+    lstSaran = new SuggestionPanel(client_);
+    lstSaran->setFont(cmbCari->font());
+    connect(lstSaran, &SuggestionPanel::Picked, this, &frmMain::LookupPickedWord);
+
+    setTabOrder(cmbCari, lstSaran->List());
+    setTabOrder(lstSaran->List(), txtterjemah_Fiil);
     setTabOrder(txtterjemah_Fiil, txtTerjemah_Isim);
 
     // Context help: the designed What's This ids, and FocusHelpContext kept on each focus.
@@ -158,6 +169,12 @@ void frmMain::CreateControls() {
         [this](int id) { FocusHelpContext = id; }, this);
 
     searchBox_ = new SearchBox(cmbCari, dict_.DictLines, this);
+    // Made after the search box so that its keys reach the list first while it is open.
+    lstLengkap = new CompletionList(cmbCari, this);
+    connect(lstLengkap, &CompletionList::Picked, this, &frmMain::LookupPickedWord);
+    // Only the user's own typing (or the on-screen keys) opens the list, not a text the
+    // program puts in the box.
+    connect(cmbCari->lineEdit(), &QLineEdit::textEdited, this, &frmMain::UpdateCompletions);
     connect(searchBox_, &SearchBox::EnterPressed, this, [this] { cmbCari_KeyPress(13); });
     connect(searchBox_, &SearchBox::Picked, this, &frmMain::cmbCari_Click);
     paneEvents_ = new PaneEvents(txtterjemah_Fiil, txtTerjemah_Isim, this);
@@ -202,6 +219,7 @@ void frmMain::ConnectMenus() {
             akarPoint_.reset();
         });
     });
+    connect(menus_.mnuKeyboard, &QAction::triggered, this, &frmMain::ShowKeyboard);
     connect(menus_.mnuPopUpOff, &QAction::triggered, this, &frmMain::SetWatcherDisabled);
     connect(menus_.mnuOption, &QAction::triggered, this, &frmMain::mnuOption_Click);
     connect(menus_.mnuNuravelHelp, &QAction::triggered, this, &frmMain::mnuNuravelHelp_Click);
@@ -227,6 +245,7 @@ dictionary::LoadOutcome frmMain::Form_Load() {
         HelpFile, QString::fromStdU16String(places.HelpStateDir().u16string()));
     contextHelp_ =
         std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
+    words_.reset();
     const dictionary::LoadOutcome outcome = dictionary::LoadAtStartup(dict_);
     if (outcome == dictionary::LoadOutcome::Rebuilt) return outcome;
     cmbCari->setEditText(Q(kGreeting));
@@ -469,7 +488,74 @@ void frmMain::ShowLookupResult(const lookup::LookupResult& r) {
     }
     cmbCari->lineEdit()->selectAll();
     SB->SetText(Q(lookup::StatusText(r)));
+    QStringList suggestions;
+    if (!r.Found)
+        for (const std::u16string& word : Words().Suggest(r.SearchWord)) suggestions << Q(word);
+    lstSaran->SetSuggestions(suggestions);
+    lstLengkap->SetWords({});
     SetViewMode(ViewModeFor(r.VerbSeen, r.NonVerbSeen));
+}
+
+void frmMain::LookupPickedWord(const QString& word) {
+    searchBox_->SetText(word);
+    searchBox_->ApplyChange();
+    if (searchBox_->Text().isEmpty()) return;
+    LookupWord();
+    UpdateNavigation();
+    searchBox_->FillHistoryComboKeepingText(History);
+    cmbCari->setFocus();
+}
+
+void frmMain::ShowKeyboard() {
+    if (!keyboard_) {
+        keyboard_ = new keyboard::ArabicKeyboard(this);
+        QLineEdit* edit = cmbCari->lineEdit();
+        // Sent as key presses, so the box handles them exactly as typing.
+        auto press = [edit](int key, const QString& text) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(edit, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(edit, &up);
+        };
+        connect(keyboard_, &keyboard::ArabicKeyboard::TypeText, this,
+                [press](const QString& text) { press(Qt::Key_unknown, text); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Backspace, this,
+                [press] { press(Qt::Key_Backspace, QString()); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Clear, this, [edit, press] {
+            edit->selectAll();
+            press(Qt::Key_Backspace, QString());
+        });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Enter, this,
+                [this] { cmbCari_KeyPress(13); });
+        connect(keyboard_, &keyboard::ArabicKeyboard::Hidden, this, [this](const QPoint& at) {
+            store_.SaveSetting(appName_, "Keyboard", "Left", std::to_string(at.x()));
+            store_.SaveSetting(appName_, "Keyboard", "Top", std::to_string(at.y()));
+        });
+        bool okLeft = false, okTop = false;
+        const int left = QString::fromStdString(store_.GetSetting(appName_, "Keyboard", "Left", ""))
+                             .toInt(&okLeft);
+        const int top = QString::fromStdString(store_.GetSetting(appName_, "Keyboard", "Top", ""))
+                            .toInt(&okTop);
+        if (okLeft && okTop) keyboard_->move(left, top);
+    }
+    QFont font(QString::fromStdString(appearance_.ArabicFontName));
+    font.setPointSize(appearance_.ArabicFontSize);
+    keyboard_->SetArabicFont(font);
+    keyboard_->show();
+    keyboard_->raise();
+}
+
+void frmMain::UpdateCompletions() {
+    QStringList words;
+    const std::u16string text = searchBox_->Text().toStdU16String();
+    if (text.size() >= lookup::kCompletionMinLength)
+        for (const std::u16string& word : Words().Complete(text)) words << Q(word);
+    lstLengkap->SetWords(words);
+}
+
+const lookup::WordIndex& frmMain::Words() {
+    if (!words_) words_ = std::make_unique<lookup::WordIndex>(dict_);
+    return *words_;
 }
 
 void frmMain::SetViewMode(std::int16_t index) {
@@ -524,6 +610,9 @@ void frmMain::ApplyLayout() {
     imgSplitter->setVisible(!layout_.SinglePane);
     picSplitter->setGeometry(s.ToPx(layout_.picSplitter));
     picSplitter->setVisible(layout_.picSplitterVisible);
+    // The suggestions lie over the verb pane, which is empty whenever they are shown.
+    lstSaran->setGeometry(txtterjemah_Fiil->geometry());
+    lstSaran->raise();
     SB->raise();
     if (layout_.picSplitterVisible) picSplitter->raise();
 }
@@ -565,8 +654,7 @@ void frmMain::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == "Tashrif") {
         Tashrif->OpenFirstVerb();
     } else if (key == "Keyboard") {
-        QMessageBox::information(this, "Virtual Keyboard",
-                                 "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");
+        ShowKeyboard();
     }
 }
 
@@ -628,11 +716,14 @@ void frmMain::KeepOuterGeometry() {
 void frmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     KeepOuterGeometry();
+    // The list would stay behind where the box no longer is.
+    if (lstLengkap) lstLengkap->hide();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     KeepOuterGeometry();
+    if (lstLengkap) lstLengkap->hide();
 }
 
 // Help menu, the toolbar's two help buttons and F1 go through the context help once the load

@@ -31,9 +31,13 @@ class ContextHelp;
 class FocusContextTracker;
 class HelpSystem;
 }  // namespace tervolan::help
+namespace tervolan::keyboard {
+class ArabicKeyboard;
+}
 namespace tervolan::lookup {
 struct LookupResult;
-}
+class WordIndex;
+}  // namespace tervolan::lookup
 namespace tervolan::options {
 struct AppearanceSettings;
 }
@@ -52,6 +56,8 @@ class SplitterBar;
 class StatusPanels;
 class TashrifOpener;
 class StudyCommands;
+class SuggestionPanel;
+class CompletionList;
 
 inline constexpr char kMainWindowCaption[] = "Tervolan v2.0";
 // The title of message boxes that name none of their own.
@@ -96,8 +102,19 @@ class frmMain : public QMainWindow {
     void PaneDblClick();
     // button: 1 left, 2 right.
     void PaneMouseUp(int button, QTextEdit* pane);
-    // Shows one lookup's result: panes, search box selection, status text, view mode.
+    // Shows one lookup's result: panes, search box selection, status text, view mode, and
+    // the suggestions when nothing was found.
     void ShowLookupResult(const lookup::LookupResult& result);
+    // Puts the word in the search box and looks it up as Enter would (a picked suggestion).
+    void LookupPickedWord(const QString& word);
+    // Opens "Keyboard Arab" where it was last left, in the user's Arabic font; its keys type
+    // into the search box as if typed there.
+    void ShowKeyboard();
+    keyboard::ArabicKeyboard* Keyboard() const { return keyboard_; }
+    // Offers the words that start with the search box text, from two letters on.
+    void UpdateCompletions();
+    // The word lists behind suggestions and completion, built at first use.
+    const lookup::WordIndex& Words();
 
     // A later start asked for the window: restore it if minimized and bring it to the front.
     void BringToFront();
@@ -138,6 +155,8 @@ class frmMain : public QMainWindow {
     StatusPanels* SB = nullptr;
     // Opens the Tashrif window (Tool menu, toolbar, Ctrl+T, the Fiil pane's right-click menu).
     TashrifOpener* Tashrif = nullptr;
+    SuggestionPanel* lstSaran = nullptr;
+    CompletionList* lstLengkap = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -206,6 +225,8 @@ class frmMain : public QMainWindow {
     std::optional<QRect> pendingOuter_;
     // The help beside the executable, and F1 / What's This over this window (from the load on).
     std::unique_ptr<help::HelpSystem> help_;
+    std::unique_ptr<lookup::WordIndex> words_;
+    keyboard::ArabicKeyboard* keyboard_ = nullptr;
     std::unique_ptr<help::ContextHelp> contextHelp_;
     help::FocusContextTracker* focusTracker_ = nullptr;
 };

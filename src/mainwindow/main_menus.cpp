@@ -64,6 +64,7 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
     // The disabled command says why through its tooltip.
     m.mnuTool->setToolTipsVisible(true);
     m.mnuFiil->setToolTipsVisible(true);
+    m.mnuKeyboard = AddItem(m.mnuTool, "mnuKeyboard", "&Keyboard Arab", "Keyboard");
     // Without a tray on the desktop this is the only way to switch the pop-up off.
     m.mnuPopUpOff = AddItem(m.mnuTool, "mnuPopUpOff", "Matikan &Pop-Up Clipboard");
     m.mnuPopUpOff->setCheckable(true);

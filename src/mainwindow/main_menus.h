@@ -24,6 +24,7 @@ struct MainMenus {
     QAction* mnuHapalan = nullptr;
     QAction* mnuTashrif = nullptr;   // Ctrl+T: the first verb of the result
     QAction* mnuAkar = nullptr;      // also in mnuFiil, the panes' right-click menu
+    QAction* mnuKeyboard = nullptr;  // the on-screen keyboard, as the toolbar's "Keyboard"
     QAction* mnuPopUpOff = nullptr;  // the watcher switch, shared with the tray's Disable
     QAction* mnuOption = nullptr;
 

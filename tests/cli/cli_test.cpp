@@ -311,3 +311,43 @@ TEST(Cli, InstalledPrefersTheUsersVocabularyButDataStillWins) {
     EXPECT_EQ(r.out.find("kitab saya"), std::string::npos) << r.out;
     EXPECT_EQ(cli.ShareFiles(), shipped);
 }
+
+TEST(Cli, SuggestOrderAndComplete) {
+    TempDataDir dir;
+    dir.WriteAlphabet();
+    dir.Write("Dict.txt", "،\r\n");
+    dir.Write("mufrodat.txt", Record(0, "sekolah", "مَدْرَسَةٌ", "مدرسة") +
+                                  Record(0, "mendalami (ilmu)", "تَفَقُّهٌ", "تفقه") +
+                                  Record(0, "ilmu", "عِلْمٌ", "علم") +
+                                  Record(1, "makan", "أَكَلَ", "اكل"));
+    const std::string data = " --data " + dir.path().string();
+    const struct {
+        std::string args;
+        std::string expected;  // a piece of the output
+        int code;
+    } cases[] = {
+        {"lookup --json --suggest" + data + " مدرصه",
+         "\"found\":false,\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\","
+         "\"suggestions\":[\"مدرسة\"]}",
+         0},
+        {"lookup --json --suggest" + data + " mkan", "\"suggestions\":[\"makan\"]}", 0},
+        {"lookup --json --suggest" + data + " مدرسة", "\"suggestions\":[]}", 0},
+        {"lookup --suggest" + data + " skolah", "Mungkin maksud Anda:\n  sekolah\n", 0},
+        // Without --suggest the line ends as before, with no "suggestions" key.
+        {"lookup --json" + data + " mkan", "Haraf).\"}\n", 0},
+        {"lookup --json" + data + " ilmu", "\"isim\":\"ilmu  =  عِلْمٌ\\r\\nmendalami", 0},
+        {"lookup --json --order match" + data + " ilmu", "\"isim\":\"ilmu  =  عِلْمٌ\\r\\nmend", 0},
+        {"lookup --json --order vocabulary" + data + " ilmu", "\"isim\":\"mendalami (ilmu)", 0},
+        {"lookup --order alphabet" + data + " ilmu", "--order takes match or vocabulary", 1},
+        {"complete --json" + data + " مد", "{\"text\":\"مد\",\"completions\":[\"مدرسة\"]}\n", 0},
+        {"complete" + data + " ma", "makan\n", 0},
+        {"complete" + data, "complete: give exactly one TEXT", 1},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
+    }
+    // Nothing but the list: a text with no completions, or too short, prints nothing.
+    for (const char* text : {"zz", "m"}) EXPECT_EQ(Cli("complete" + data + " " + text).out, "");
+}

@@ -69,7 +69,7 @@ TEST_F(HelpWindowTest, ContentsOpensTheContentsTabOnTheStartPage) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() > 0; }, 10000));
     const QModelIndex root = contents->model()->index(0, 0);
     EXPECT_EQ(contents->model()->data(root).toString(), "Bantuan Tervolan");
-    EXPECT_EQ(contents->model()->rowCount(root), 18);
+    EXPECT_EQ(contents->model()->rowCount(root), 19);
 }
 
 TEST_F(HelpWindowTest, EachCommandOpensItsTabOrPage) {

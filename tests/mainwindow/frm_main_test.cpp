@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "dictionary/settings_store.h"
+#include "keyboard/arabic_keyboard.h"
 #include "mainwindow/main_toolbar.h"
 #include "mainwindow/pane_formatting.h"
 #include "mainwindow/result_pane.h"
@@ -266,21 +267,24 @@ TEST_F(FrmMainTest, ToolbarButtonsInOrderWithTooltips) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST_F(FrmMainTest, KeyboardButtonOnlyShowsItsMessage) {
+// The button and the Tool menu item open the one keyboard window, with no message box.
+TEST_F(FrmMainTest, KeyboardButtonAndMenuOpenTheKeyboard) {
     auto w = MakeWindow();
     w->Form_Load();
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        EXPECT_EQ(box->icon(), QMessageBox::Information);
-        box->accept();
+    EXPECT_EQ(w->Keyboard(), nullptr);
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     w->Toolbar1->Button("Keyboard")->trigger();
-    EXPECT_EQ(title, "Virtual Keyboard");
-    EXPECT_EQ(text, "Virtual Keyboard belum ada, Insya Allah pada versi 3.0");
+    ASSERT_NE(w->Keyboard(), nullptr);
+    EXPECT_TRUE(w->Keyboard()->isVisible());
+    EXPECT_EQ(w->Keyboard()->windowTitle(), "Keyboard Arab");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QWidget* first = w->Keyboard();
+    first->close();
+    w->Menus().mnuKeyboard->trigger();
+    EXPECT_EQ(w->Keyboard(), first);
+    EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(w->Layout().ViewMode, 0);
 }
 
@@ -304,6 +308,7 @@ TEST_F(FrmMainTest, MenusCarryEveryCaption) {
         {"mnuHapalan", "&Hapalan"},
         {"mnuTashrif", "&Tashrif"},
         {"mnuAkar", "&Akar"},
+        {"mnuKeyboard", "&Keyboard Arab"},
         {"mnuPopUpOff", "Matikan &Pop-Up Clipboard"},
         {"", ""},
         {"mnuOption", "&Option...."},

@@ -1,5 +1,7 @@
 // tervolan-cli: the dictionary engine on the command line.
-//   tervolan-cli lookup [--data DIR] [--json] [WORD...]   (no WORD or "-": one query a line)
+//   tervolan-cli lookup [--data DIR] [--json] [--suggest] [--order match|vocabulary] [WORD...]
+//                                                          (no WORD or "-": one query a line)
+//   tervolan-cli complete [--data DIR] [--json] TEXT
 //   tervolan-cli reindex [--data DIR]
 //   tervolan-cli check [--data DIR]
 //   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
@@ -27,6 +29,7 @@
 #include "hafalan_command.h"
 #include "json_text.h"
 #include "lookup/find_entries.h"
+#include "lookup/word_index.h"
 #include "root_command.h"
 #include "shell/qsettings_store.h"
 #include "shell/user_folders.h"
@@ -56,18 +59,21 @@ constexpr int kExitProblems = 1;
 constexpr int kExitLoadFailure = 2;
 
 void Usage() {
-    std::cerr << "usage:\n"
-                 "  tervolan-cli lookup [--data DIR] [--json] [WORD...]\n"
-                 "  tervolan-cli reindex [--data DIR]\n"
-                 "  tervolan-cli check [--data DIR]\n"
-                 "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
-                 "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
-                 "  tervolan-cli hafalan list [--data DIR] [--json]\n"
-                 "  tervolan-cli hafalan export --format anki|text [--out FILE] [--data DIR]\n"
-                 "  tervolan-cli root [--data DIR] [--json] WORD\n"
-                 "--data DIR uses the data files in DIR. Without it: the folder of this\n"
-                 "program when it holds mufrodat.txt, else the user's own vocabulary in\n"
-                 "~/.local/share/tervolan or the installed one in ../share/tervolan.\n";
+    std::cerr
+        << "usage:\n"
+           "  tervolan-cli lookup [--data DIR] [--json] [--suggest] [--order match|vocabulary]"
+           " [WORD...]\n"
+           "  tervolan-cli complete [--data DIR] [--json] TEXT\n"
+           "  tervolan-cli reindex [--data DIR]\n"
+           "  tervolan-cli check [--data DIR]\n"
+           "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
+           "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
+           "  tervolan-cli hafalan list [--data DIR] [--json]\n"
+           "  tervolan-cli hafalan export --format anki|text [--out FILE] [--data DIR]\n"
+           "  tervolan-cli root [--data DIR] [--json] WORD\n"
+           "--data DIR uses the data files in DIR. Without it: the folder of this\n"
+           "program when it holds mufrodat.txt, else the user's own vocabulary in\n"
+           "~/.local/share/tervolan or the installed one in ../share/tervolan.\n";
 }
 
 fs::path ExecutableDir() {
@@ -85,20 +91,42 @@ void PrintLines(std::u16string_view text) {
     }
 }
 
-void Query(const dictionary::Dictionary& d, const std::string& raw, bool json) {
+struct LookupOptions {
+    bool json = false;
+    bool suggest = false;  // the nearest listed words when nothing is found
+    lookup::ResultOrder order = lookup::ResultOrder::Match;
+};
+
+std::string JsonArray(const std::vector<std::u16string>& items) {
+    std::string out = "[";
+    for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + JsonString(items[i]);
+    return out + "]";
+}
+
+// Built at the first word that needs it, so lookups without --suggest pay nothing.
+const lookup::WordIndex& Words(const dictionary::Dictionary& d) {
+    static const lookup::WordIndex index(d);
+    return index;
+}
+
+void Query(const dictionary::Dictionary& d, const std::string& raw, const LookupOptions& opt) {
     std::u16string query = dictionary::FromUtf8(raw);
     // The search box deletes these strings from whatever is typed or pasted into it.
     query = dictionary::RemoveDictLines(std::move(query), d.DictLines);
-    lookup::LookupResult r = lookup::FindEntries(d, query);
+    lookup::LookupResult r = lookup::FindEntries(d, query, opt.order);
     std::u16string status = lookup::StatusText(r);
-    if (json) {
+    std::vector<std::u16string> suggestions;
+    if (opt.suggest && !r.Found) suggestions = Words(d).Suggest(r.SearchWord);
+    if (opt.json) {
         std::cout << "{\"query\":" << JsonString(query)
                   << ",\"searchWord\":" << JsonString(r.SearchWord)
                   << ",\"fiil\":" << JsonString(r.FiilText)
                   << ",\"isim\":" << JsonString(r.IsimText) << ",\"matchCount\":" << r.MatchCount
                   << ",\"isimCount\":" << r.IsimCount
                   << ",\"found\":" << (r.Found ? "true" : "false")
-                  << ",\"status\":" << JsonString(status) << "}\n";
+                  << ",\"status\":" << JsonString(status);
+        if (opt.suggest) std::cout << ",\"suggestions\":" << JsonArray(suggestions);
+        std::cout << "}\n";
     } else {
         if (!r.FiilText.empty()) {
             std::cout << "Fiil:\n";
@@ -109,11 +137,16 @@ void Query(const dictionary::Dictionary& d, const std::string& raw, bool json) {
             PrintLines(r.IsimText);
         }
         std::cout << dictionary::ToUtf8(status) << '\n';
+        if (!suggestions.empty()) {
+            std::cout << "Mungkin maksud Anda:\n";
+            for (const auto& s : suggestions) std::cout << "  " << dictionary::ToUtf8(s) << '\n';
+        }
     }
     std::cout.flush();
 }
 
-int Lookup(const dictionary::DataPlaces& places, bool json, const std::vector<std::string>& words) {
+int Lookup(const dictionary::DataPlaces& places, const LookupOptions& opt,
+           const std::vector<std::string>& words) {
     dictionary::Dictionary d(places);
     shell::QSettingsStore store;
     if (dictionary::LoadReadOnly(d, store))
@@ -121,16 +154,16 @@ int Lookup(const dictionary::DataPlaces& places, bool json, const std::vector<st
                      "(nothing written; run `tervolan-cli reindex` to store it)\n";
     bool fromStdin = words.empty() || (words.size() == 1 && words[0] == "-");
     if (!fromStdin) {
-        for (const auto& w : words) Query(d, w, json);
+        for (const auto& w : words) Query(d, w, opt);
         return 0;
     }
-    bool interactive = StdinIsTerminal() && !json;
+    bool interactive = StdinIsTerminal() && !opt.json;
     std::string line;
     while (true) {
         if (interactive) std::cout << "cari> " << std::flush;
         if (!std::getline(std::cin, line)) break;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Query(d, line, json);
+        Query(d, line, opt);
     }
     if (interactive) std::cout << '\n';
     return 0;
@@ -156,6 +189,26 @@ int Root(const dictionary::DataPlaces& places, bool json, const std::vector<std:
     dictionary::Dictionary d(places);
     dictionary::LoadReadOnly(d);
     return cli::Root(d, words[0], json, std::cout, std::cerr);
+}
+
+// The list the search box offers below itself for the text typed so far.
+int Complete(const dictionary::DataPlaces& places, bool json,
+             const std::vector<std::string>& words) {
+    if (words.size() != 1) {
+        std::cerr << "complete: give exactly one TEXT\n";
+        return kExitProblems;
+    }
+    dictionary::Dictionary d(places);
+    dictionary::LoadReadOnly(d);
+    std::u16string text = dictionary::RemoveDictLines(dictionary::FromUtf8(words[0]), d.DictLines);
+    const std::vector<std::u16string> list = lookup::WordIndex(d).Complete(text);
+    if (json) {
+        std::cout << "{\"text\":" << JsonString(text) << ",\"completions\":" << JsonArray(list)
+                  << "}\n";
+    } else {
+        for (const auto& w : list) std::cout << dictionary::ToUtf8(w) << '\n';
+    }
+    return 0;
 }
 
 int Reindex(const dictionary::DataPlaces& places) {
@@ -282,6 +335,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool skipBad = false;
     std::string format;
+    LookupOptions lookupOptions;
     std::vector<std::string> rest;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
@@ -295,6 +349,16 @@ int main(int argc, char** argv) {
             skipBad = true;
         } else if (a == "--json") {
             json = true;
+        } else if (a == "--suggest") {
+            lookupOptions.suggest = true;
+        } else if (a == "--order") {
+            const std::string order = i + 1 < argc ? argv[++i] : "";
+            if (order != "match" && order != "vocabulary") {
+                std::cerr << "--order takes match or vocabulary\n";
+                return kExitProblems;
+            }
+            lookupOptions.order =
+                order == "match" ? lookup::ResultOrder::Match : lookup::ResultOrder::Vocabulary;
         } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
@@ -312,7 +376,9 @@ int main(int argc, char** argv) {
                                               ? dictionary::DataPlaces::InFolder(*dataDir, user)
                                               : dictionary::DataPlaces::Find(ExecutableDir(), user);
     try {
-        if (command == "lookup") return Lookup(places, json, rest);
+        lookupOptions.json = json;
+        if (command == "lookup") return Lookup(places, lookupOptions, rest);
+        if (command == "complete") return Complete(places, json, rest);
         if (command == "reindex") return Reindex(places);
         if (command == "check") return Check(places.VocabularyDir());
         if (command == "tasrif") return Tasrif(places, json, rest);

@@ -1,0 +1,60 @@
+#include "keyboard_layout.h"
+
+namespace tervolan::keyboard {
+
+const std::vector<std::vector<KeyboardKey>>& KeyboardRows() {
+    static const std::vector<std::vector<KeyboardKey>> rows = {
+        {{u"ذ", "dzal"},
+         {u"ض", "dhad"},
+         {u"ص", "shad"},
+         {u"ث", "tsa"},
+         {u"ق", "qaf"},
+         {u"ف", "fa"},
+         {u"غ", "ghain"},
+         {u"ع", "ain"},
+         {u"ه", "ha kecil"},
+         {u"خ", "kha"},
+         {u"ح", "ha besar"},
+         {u"ج", "jim"},
+         {u"د", "dal"}},
+        {{u"ش", "syin"},
+         {u"س", "sin"},
+         {u"ي", "ya"},
+         {u"ب", "ba"},
+         {u"ل", "lam"},
+         {u"ا", "alif"},
+         {u"ت", "ta"},
+         {u"ن", "nun"},
+         {u"م", "mim"},
+         {u"ك", "kaf"},
+         {u"ط", "tha"}},
+        {{u"ئ", "ya hamzah"},
+         {u"ء", "hamzah"},
+         {u"ؤ", "wau hamzah"},
+         {u"ر", "ra"},
+         {u"لا", "lam alif"},
+         {u"ى", "alif maqsurah"},
+         {u"ة", "ta marbutah"},
+         {u"و", "wau"},
+         {u"ز", "zai"},
+         {u"ظ", "zha"}},
+        {{u"أ", "alif hamzah atas"},
+         {u"إ", "alif hamzah bawah"},
+         {u"آ", "alif maddah"},
+         {u"\u064E", "fathah"},
+         {u"\u064F", "dhammah"},
+         {u"\u0650", "kasrah"},
+         {u"\u064B", "fathatain"},
+         {u"\u064C", "dhammatain"},
+         {u"\u064D", "kasratain"},
+         {u"\u0651", "syaddah"},
+         {u"\u0652", "sukun"}},
+        {{u"Enter", "cari", KeyAction::Enter},
+         {u" ", "spasi"},
+         {u"\u232B", "hapus", KeyAction::Backspace},
+         {u"Kosongkan", "kosongkan", KeyAction::Clear}},
+    };
+    return rows;
+}
+
+}  // namespace tervolan::keyboard
