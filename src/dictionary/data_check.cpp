@@ -204,9 +204,26 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
         bool digitsOnly =
             !cols[0].empty() && std::all_of(cols[0].begin(), cols[0].end(),
                                             [](char16_t c) { return c >= u'0' && c <= u'9'; });
-        entries.push_back({kind && digitsOnly ? *kind : -1, std::u16string(cols[1]),
-                           std::u16string(cols[2]), std::u16string(cols[3]), name, lineNo,
-                           cols.size() == 5 ? std::u16string(cols[4]) : std::u16string()});
+        TsvEntry& e = entries.emplace_back();
+        e.kind = kind && digitsOnly ? *kind : -1;
+        e.meaning = cols[1];
+        e.headword = cols[2];
+        e.file = name;
+        e.line = lineNo;
+        if (cols.size() == 5) e.root = cols[4];
+        // Marked forms lose the mark; a lone mark stays and fails the letter checks.
+        std::u16string_view forms = cols[3];
+        for (size_t i = 0; i < forms.size(); ++i) {
+            const bool startsForm = i == 0 || forms[i - 1] == u' ';
+            if (forms[i] == kExceptionMark && startsForm && i + 1 < forms.size() &&
+                forms[i + 1] != u' ') {
+                size_t end = forms.find(u' ', i);
+                if (end == std::u16string_view::npos) end = forms.size();
+                e.exceptions.emplace_back(forms.substr(i + 1, end - i - 1));
+                continue;
+            }
+            e.forms += forms[i];
+        }
     }
     return entries;
 }

@@ -32,14 +32,20 @@ std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir,
 
 // One entry of a vocabulary source: kind TAB meaning TAB headword TAB forms [TAB root].
 // root: radicals separated by spaces ("ك ت ب"), "-" for words without one, empty when the
-// source line has no fifth column.
+// source line has no fifth column. A form written with a leading "!" in the source ("!يك")
+// is one the source vouches for although no rule derives it; `forms` holds it without the
+// mark and `exceptions` names it.
 struct TsvEntry {
     int kind = 0;
     std::u16string meaning, headword, forms;
     std::string file;
     long line = 0;
     std::u16string root;
+    std::vector<std::u16string> exceptions;
 };
+
+// The mark of a form no rule derives, written before it in a vocabulary source.
+inline constexpr char16_t kExceptionMark = u'!';
 
 // Reads UTF-8 TSV sources ("#" comments and blank lines skipped). Problems found while
 // reading are appended to `problems`; entries with problems are still returned when usable.

@@ -100,8 +100,7 @@ bool IsKey(const dictionary::Dictionary& dict, std::u16string_view key) {
 
 }  // namespace
 
-std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
-                                          std::u16string_view word) {
+std::vector<std::u16string_view> CliticStems(std::u16string_view word) {
     std::vector<Split> splits;
     for (auto [front, frontPieces] : Fronts(word))
         for (auto [back, backPieces] : Backs(word)) {
@@ -114,14 +113,22 @@ std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
         if (a.pieces != b.pieces) return a.pieces < b.pieces;
         return a.front + a.back > b.front + b.back;
     });
+    std::vector<std::u16string_view> stems;
+    stems.reserve(splits.size());
+    for (const Split& s : splits)
+        stems.push_back(word.substr(s.front, word.size() - s.front - s.back));
+    return stems;
+}
+
+std::optional<std::u16string> PeelClitics(const dictionary::Dictionary& dict,
+                                          std::u16string_view word) {
+    const std::vector<std::u16string_view> stems = CliticStems(word);
     // A stem listed as it stands beats one the cascade must still cut: the cascade's own
     // affix is one more piece, and it reads ولنبلونكم as و + لنبلون + كم → نبل "arrow".
-    for (const Split& s : splits) {
-        std::u16string_view stem = word.substr(s.front, word.size() - s.front - s.back);
+    for (std::u16string_view stem : stems)
         if (IsKey(dict, stem)) return std::u16string(stem);
-    }
-    for (const Split& s : splits) {
-        std::u16string stem(word.substr(s.front, word.size() - s.front - s.back));
+    for (std::u16string_view s : stems) {
+        std::u16string stem(s);
         if (FindDictionaryForm(dict, stem) >= 0) return stem;
     }
     return std::nullopt;

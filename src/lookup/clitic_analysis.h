@@ -8,12 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tervolan::dictionary {
 class Dictionary;
 }
 
 namespace tervolan::lookup {
+
+// The stems left by every way of splitting clitics off the word, plainest split first (fewest
+// pieces, then the longest pieces); the word itself is not among them. Views into `word`.
+// CliticStems(u"وكتابهم") holds كتابهم، وكتاب and كتاب.
+std::vector<std::u16string_view> CliticStems(std::u16string_view word);
 
 // word: marks removed and أ إ آ written ا, as the cascade receives it. Returns the index
 // key found for the first split (fewest pieces first, then the longest pieces) whose stem is

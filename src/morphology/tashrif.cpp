@@ -129,11 +129,29 @@ void AddUnvowelled(std::u16string_view s, std::vector<std::u16string>& out) {
     if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
 }
 
+// The untied jussive and amr of a doubled verb, as the Qur'an writes them beside the tied
+// ones: يَمُدَّ is also يَمْدُدْ, مُدَّ also اُمْدُدْ, اِسْتَغِلَّ also اِسْتَغْلِلْ. Only cells that end in
+// the doubled radical have one.
+void AddUntied(const Tashrif& t, std::u16string_view s, bool amr,
+               std::vector<std::u16string>& out) {
+    if (s.size() < 3 || s.back() != u'\u064E' || s[s.size() - 2] != u'\u0651') return;
+    std::u16string plain;
+    StripInto(s, plain);
+    if (plain.empty()) return;
+    plain += plain.back();
+    // Form I's amr loses the vowel of its first letter and needs the alif wasl again.
+    if (amr && t.form == 1 && !t.quadriliteral) plain.insert(plain.begin(), u'\u0627');
+    if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
+}
+
 void AddUnvowelledVerbForms(const Tashrif& t, std::vector<std::u16string>& out) {
     for (const PersonRow* row :
          {&t.madhi, &t.mudhari, &t.manshub, &t.majzum, &t.madhiMajhul, &t.mudhariMajhul})
         for (const auto& s : *row) AddUnvowelled(s, out);
     for (const auto& s : t.amr) AddUnvowelled(s, out);
+    if (t.verbClass != "doubled") return;
+    for (const auto& s : t.majzum) AddUntied(t, s, false, out);
+    for (const auto& s : t.amr) AddUntied(t, s, true, out);
 }
 
 }  // namespace

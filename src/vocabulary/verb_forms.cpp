@@ -1,8 +1,10 @@
 #include "verb_forms.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/normalize.h"
 #include "lookup/affix_rules.h"
 #include "lookup/clitic_analysis.h"
 #include "morphology/tashrif.h"
@@ -107,6 +109,66 @@ DerivedForms AddGeneratedVerbForms(std::vector<dictionary::TsvEntry>& entries,
     // result does not depend on the order of the files.
     for (size_t i = 0; i < entries.size(); ++i) entries[i].forms += additions[i];
     return out;
+}
+
+void CheckVerbForms(const std::vector<dictionary::TsvEntry>& entries,
+                    std::vector<dictionary::Problem>& problems) {
+    for (const dictionary::TsvEntry& e : entries) {
+        if (e.kind != 1) continue;
+        const morphology::TashrifResult t = morphology::Conjugate(e.headword, e.root);
+        if (!t.table) continue;
+        std::unordered_set<std::u16string> made;
+        for (std::u16string& f : morphology::UnvowelledForms(*t.table)) made.insert(std::move(f));
+        for (size_t start = 0; start <= e.headword.size();) {
+            size_t end = e.headword.find(u' ', start);
+            if (end == std::u16string::npos) end = e.headword.size();
+            std::u16string word = dictionary::StripHarakat(
+                std::u16string_view(e.headword).substr(start, end - start));
+            // The masdars are separated by the Arabic comma.
+            if (!word.empty() && word.back() == u'\u060C') word.pop_back();
+            // نَصْرًا is listed as نصر: the alif only carries the tanwin.
+            if (word.size() > 2 && word.back() == u'\u0627' &&
+                e.headword.find(u'\u064B', start) < end)
+                made.insert(word.substr(0, word.size() - 1));
+            if (!word.empty()) made.insert(std::move(word));
+            start = end + 1;
+        }
+        std::unordered_set<std::u16string> marked(e.exceptions.begin(), e.exceptions.end());
+        for (size_t start = 0; start <= e.forms.size();) {
+            size_t end = e.forms.find(u' ', start);
+            if (end == std::u16string::npos) end = e.forms.size();
+            const std::u16string form = e.forms.substr(start, end - start);
+            start = end + 1;
+            if (form.empty() || marked.count(form)) continue;
+            // Spellings a stem takes before a pronoun or an ending: ى is written ا and ة
+            // ت (اصطفاه، نجاتكم), the alif after و goes (صلبوه), and the past stem stands
+            // without its ت or نا (دعو of دعوت، مدد of مددت).
+            auto isMade = [&](std::u16string_view stem) {
+                std::u16string w(stem);
+                if (made.count(w)) return true;
+                if (w.size() < 2) return false;
+                if (made.count(w + u"\u062A") || made.count(w + u"\u0646\u0627")) return true;
+                if (w.back() == u'\u0648') return made.count(w + u"\u0627") > 0;
+                if (w.back() == u'\u0627')
+                    w.back() = u'\u0649';
+                else if (w.back() == u'\u062A')
+                    w.back() = u'\u0629';
+                else
+                    return false;
+                return made.count(w) > 0;
+            };
+            if (isMade(form)) continue;
+            const auto stems = lookup::CliticStems(form);
+            if (std::any_of(stems.begin(), stems.end(), isMade)) continue;
+            problems.push_back(
+                {e.file, e.line,
+                 "verb form " + dictionary::ToUtf8(form) +
+                     " is not an inflection of this headword: list it under its own word, or "
+                     "write it " +
+                     dictionary::ToUtf8(std::u16string(1, dictionary::kExceptionMark) + form) +
+                     " if it belongs here although no rule makes it"});
+        }
+    }
 }
 
 }  // namespace tervolan::vocabulary

@@ -26,4 +26,12 @@ struct DerivedForms {
 DerivedForms AddGeneratedVerbForms(std::vector<dictionary::TsvEntry>& entries,
                                    const std::vector<std::u16string>& alphabet);
 
+// Reports each hand-listed form of a verb that is not one of its own inflections: not a word
+// of the headword, not a form the conjugation engine makes from it (tashrif istilahi
+// included), and not such a form behind clitics (و ف ل ب ك س أ before, a pronoun or the
+// emphatic ن after). Forms the source marks as exceptions and verbs the engine cannot
+// conjugate are left alone. يكن listed under أَكَنَّ – يُكِنُّ is reported: it is كان's.
+void CheckVerbForms(const std::vector<dictionary::TsvEntry>& entries,
+                    std::vector<dictionary::Problem>& problems);
+
 }  // namespace tervolan::vocabulary

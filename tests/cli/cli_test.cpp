@@ -130,6 +130,37 @@ TEST(Cli, ShippedDataPassesCheck) {
     EXPECT_NE(r.out.find(" index forms (the index holds 110001)"), std::string::npos) << r.out;
 }
 
+// A verb form listed under the wrong verb stops the import and is named by check; the source's
+// exception mark lets a form no rule makes stand.
+TEST(Cli, CheckAndImportRefuseAVerbFormOfAnotherWordUnlessItIsMarked) {
+    TempDataDir dir;
+    dir.WriteAlphabet();
+    dir.Write("Dict.txt", "،\r\n");
+    const std::string good = "1\tada\tكَانَ – يَكُونُ – كَوْنًا\tكان يكون !يك\tك و ن\n";
+    dir.WriteBytes("a.tsv", good + "1\tmembantu\tأَمَدَّ – يُمِدُّ – إِمْدَادًا\tامد يمد فمد\tم د د\n");
+    const std::string source = (dir.path() / "a.tsv").string();
+    CliRun r = Cli("check --data " + dir.path().string() + " " + source);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("a.tsv:2: verb form فمد is not an inflection of this headword"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("يك "), std::string::npos) << "a marked form is not reported: " << r.out;
+    r = Cli("import --data " + dir.path().string() + " --out " +
+            (dir.path() / "mufrodat.txt").string() + " " + source);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "mufrodat.txt"));
+
+    dir.WriteBytes("a.tsv", good);
+    r = Cli("check --data " + dir.path().string() + " " + source);
+    EXPECT_EQ(r.code, 0) << r.out;
+    r = Cli("import --data " + dir.path().string() + " --out " +
+            (dir.path() / "mufrodat.txt").string() + " " + source);
+    ASSERT_EQ(r.code, 0) << r.out;
+    // The mark is the source's own: mufrodat.txt lists the bare form.
+    r = Cli("lookup --data " + dir.path().string() + " يك");
+    EXPECT_NE(r.out.find("كَانَ"), std::string::npos) << r.out;
+}
+
 namespace {
 
 void WriteVerbs(const TempDataDir& dir) {

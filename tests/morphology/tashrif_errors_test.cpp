@@ -78,4 +78,30 @@ TEST(UnvowelledForms, StripsMarksAndHamzaSeatsOnceEach) {
     EXPECT_EQ(std::count(forms.begin(), forms.end(), U("اكل")), 1);
 }
 
+// Doubled verbs also give the untied jussive and amr (يَمْسَسْكُمْ، وَاغْضُضْ، يُشَاقِقِ).
+TEST(UnvowelledVerbForms, DoubledVerbsGiveTheUntiedJussiveAndAmrToo) {
+    const struct {
+        const char* headword;
+        std::vector<const char*> untied;
+    } cases[] = {
+        {"مَدَّ – يَمُدُّ – مَدًّا", {"يمدد", "تمدد", "امدد", "نمدد"}},
+        {"أَتَمَّ – يُتِمُّ – إِتْمَامًا", {"يتمم", "اتمم"}},
+        {"شَاقَّ – يُشَاقُّ – مُشَاقَّةً", {"يشاقق", "شاقق"}},
+        {"اِسْتَغَلَّ – يَسْتَغِلُّ – اِسْتِغْلَالًا", {"يستغلل", "استغلل"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = Conjugate(U(c.headword));
+        ASSERT_TRUE(r.table) << c.headword << ": " << r.error;
+        const auto forms = tervolan::morphology::UnvowelledVerbForms(*r.table);
+        for (const char* f : c.untied)
+            EXPECT_NE(std::find(forms.begin(), forms.end(), U(f)), forms.end())
+                << c.headword << ": " << f;
+    }
+    // A sound verb has no such second form: كتب's jussive is not doubled into كتبب.
+    const auto r = Conjugate(u"كَتَبَ – يَكْتُبُ – كِتَابَةً");
+    ASSERT_TRUE(r.table);
+    const auto forms = tervolan::morphology::UnvowelledVerbForms(*r.table);
+    EXPECT_EQ(std::find(forms.begin(), forms.end(), U("يكتبب")), forms.end());
+}
+
 }  // namespace

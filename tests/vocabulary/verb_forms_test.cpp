@@ -103,3 +103,75 @@ TEST(AddGeneratedVerbForms, DoesNotDependOnTheOrderOfTheEntries) {
     for (size_t i = 0; i < forward.size(); ++i)
         EXPECT_EQ(U8(forward[i].forms), U8(backward[forward.size() - 1 - i].forms));
 }
+
+TEST(CheckVerbForms, ReportsListedFormsThatAreNotInflectionsOfTheHeadword) {
+    auto entry = [](const char* headword, const char* forms, const char* root,
+                    std::vector<const char*> marked = {}) {
+        dictionary::TsvEntry e = Entry(1, "arti", headword, forms, root);
+        for (const char* m : marked) e.exceptions.push_back(U(m));
+        return e;
+    };
+    const struct {
+        dictionary::TsvEntry e;
+        std::vector<const char*> reported;
+        const char* why;
+    } cases[] = {
+        {entry("أَكَنَّ – يُكِنُّ – إِكْنَانًا", "اكن يكن اكنوا كنتم", "ك ن ن"),
+         {"كنتم"},
+         "كنتم is كان's; يكن is يُكِنُّ as well as كان's يَكُنْ"},
+        {entry("كَانَ – يَكُونُ – كَوْنًا", "كان يكون يكن كن فكان ولتكونن يك", "ك و ن", {"يك"}),
+         {},
+         "jussive, amr, clitics, the emphatic ن, and a marked exception"},
+        {entry("كَانَ – يَكُونُ – كَوْنًا", "كان يكون يك", "ك و ن"),
+         {"يك"},
+         "an unmarked form no rule makes"},
+        {entry("مَدَّ – يَمُدُّ – مَدًّا", "مد يمد امدد يمدد يمددكم مدد مدا", "م د د"),
+         {},
+         "untied jussive and amr, the past stem before ت, the masdar with and without its alif"},
+        {entry("أَمَدَّ – يُمِدُّ – إِمْدَادًا", "امد يمد فمد", "م د د"), {"فمد"}, "ف + مدّ is مَدَّ, not أَمَدَّ"},
+        {entry("اِصْطَفَى – يَصْطَفِي – اِصْطِفَاءً", "اصطفى يصطفي اصطفاه", "ص ف و"),
+         {},
+         "ى is written ا before a pronoun"},
+        {entry("صَلَبَ – يَصْلُبُ – صَلْبًا", "صلب يصلب صلبوه تلا", "ص ل ب"),
+         {"تلا"},
+         "the alif of وا goes before a pronoun; تلا is another verb"},
+        {entry("نَجَا – يَنْجُو – نَجَاةً، نَجَاءً", "نجا ينجو نجاة نجات نجاء", "ن ج و"),
+         {},
+         "every masdar of the headword, ة written ت before a pronoun"},
+    };
+    for (const auto& c : cases) {
+        std::vector<dictionary::Problem> problems;
+        vocabulary::CheckVerbForms({c.e}, problems);
+        std::vector<std::string> got;
+        for (const auto& p : problems) {
+            EXPECT_EQ(p.file, "t.tsv");
+            EXPECT_FALSE(p.warning);
+            got.push_back(p.message.substr(10, p.message.find(' ', 10) - 10));  // "verb form X …"
+        }
+        std::vector<std::string> want(c.reported.begin(), c.reported.end());
+        EXPECT_EQ(got, want) << c.why;
+    }
+    // Nouns and verbs the engine refuses are not judged.
+    std::vector<dictionary::Problem> problems;
+    vocabulary::CheckVerbForms({Entry(0, "buku", "كِتَابٌ ج كُتُبٌ", "كتاب كتب يكن", "ك ت ب"),
+                                Entry(1, "x", "جُبِلَ – يُجْبَلُ", "جبل يكن", "ج ب ل")},
+                               problems);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST(ReadTsv, AMarkedFormLosesItsMarkAndIsNamedAsAnException) {
+    tervolan::testing::TempDataDir dir;
+    const auto file = dir.path() / "v.tsv";
+    dir.WriteBytes("v.tsv",
+                   "1\tada\tكَانَ – يَكُونُ – كَوْنًا\tكان يكون !يك !تك\tك و ن\n"
+                   "0\tx\tكِتَابٌ\tكتاب !\t-\n");
+    std::vector<dictionary::Problem> problems;
+    const auto entries = dictionary::ReadTsv(file, problems);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(U8(entries[0].forms), "كان يكون يك تك");
+    ASSERT_EQ(entries[0].exceptions.size(), 2u);
+    EXPECT_EQ(U8(entries[0].exceptions[1]), "تك");
+    // A mark with no form after it is kept, for the letter checks to refuse.
+    EXPECT_EQ(U8(entries[1].forms), "كتاب !");
+    EXPECT_TRUE(entries[1].exceptions.empty());
+}

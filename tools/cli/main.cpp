@@ -3,7 +3,7 @@
 //                                                          (no WORD or "-": one query a line)
 //   tervolan-cli complete [--data DIR] [--json] TEXT
 //   tervolan-cli reindex [--data DIR]
-//   tervolan-cli check [--data DIR]
+//   tervolan-cli check [--data DIR] [SOURCE...]          (sources: the import's checks only)
 //   tervolan-cli import [--out FILE] SOURCE...            (UTF-8 TSV files or folders)
 //   tervolan-cli tasrif [--data DIR] [--json] WORD
 //   tervolan-cli hafalan list|export [--data DIR] [--json] [--format anki|text] [--out FILE]
@@ -65,7 +65,7 @@ void Usage() {
            " [WORD...]\n"
            "  tervolan-cli complete [--data DIR] [--json] TEXT\n"
            "  tervolan-cli reindex [--data DIR]\n"
-           "  tervolan-cli check [--data DIR]\n"
+           "  tervolan-cli check [--data DIR] [SOURCE.tsv|DIR...]\n"
            "  tervolan-cli import [--out FILE] [--skip-bad] SOURCE.tsv|DIR...\n"
            "  tervolan-cli tasrif [--data DIR] [--json] WORD\n"
            "  tervolan-cli hafalan list [--data DIR] [--json]\n"
@@ -239,8 +239,12 @@ int Check(const fs::path& dir) {
     return errors ? kExitProblems : 0;
 }
 
-int Import(const std::vector<std::string>& sources, fs::path out,
-           const dictionary::DataPlaces& places, bool skipBad) {
+// The entries of the TSV sources (files or folders of .tsv, in name order) and every problem
+// the vocabulary rules find in them; `alphabet` receives Abjad.txt's letters when there is one.
+std::vector<dictionary::TsvEntry> ReadSources(const std::vector<std::string>& sources,
+                                              const dictionary::DataPlaces& places,
+                                              std::vector<dictionary::Problem>& problems,
+                                              std::vector<std::u16string>& alphabet) {
     std::vector<fs::path> files;
     for (const auto& s : sources) {
         std::error_code ec;
@@ -254,17 +258,12 @@ int Import(const std::vector<std::string>& sources, fs::path out,
             files.emplace_back(s);
         }
     }
-    if (files.empty()) {
-        std::cerr << "import: no .tsv sources given\n";
-        return kExitProblems;
-    }
-    std::vector<dictionary::Problem> problems;
     std::vector<dictionary::TsvEntry> entries;
+    if (files.empty()) return entries;
     for (const auto& f : files) {
         auto part = dictionary::ReadTsv(f, problems);
         entries.insert(entries.end(), part.begin(), part.end());
     }
-    std::vector<std::u16string> alphabet;
     dictionary::Dictionary d(places);
     try {
         d.LoadAlphabetList();
@@ -274,6 +273,38 @@ int Import(const std::vector<std::string>& sources, fs::path out,
         // Without an alphabet, the letter check is skipped.
     }
     dictionary::CheckEntries(entries, alphabet, problems);
+    vocabulary::CheckVerbForms(entries, problems);
+    return entries;
+}
+
+// check with sources: the import's checks, nothing written.
+int CheckSources(const std::vector<std::string>& sources, const dictionary::DataPlaces& places) {
+    std::vector<dictionary::Problem> problems;
+    std::vector<std::u16string> alphabet;
+    const auto entries = ReadSources(sources, places, problems, alphabet);
+    if (entries.empty() && problems.empty()) {
+        std::cerr << "check: no .tsv sources given\n";
+        return kExitProblems;
+    }
+    int errors = 0;
+    for (const auto& p : problems) {
+        std::cout << p.Format() << '\n';
+        if (!p.warning) ++errors;
+    }
+    std::cout << entries.size() << " entries\n";
+    if (errors == 0) std::cout << "ok: no problems in the sources\n";
+    return errors ? kExitProblems : 0;
+}
+
+int Import(const std::vector<std::string>& sources, fs::path out,
+           const dictionary::DataPlaces& places, bool skipBad) {
+    std::vector<dictionary::Problem> problems;
+    std::vector<std::u16string> alphabet;
+    std::vector<dictionary::TsvEntry> entries = ReadSources(sources, places, problems, alphabet);
+    if (entries.empty() && problems.empty()) {
+        std::cerr << "import: no .tsv sources given\n";
+        return kExitProblems;
+    }
     int errors = 0;
     std::set<std::pair<std::string, long>> bad;
     for (const auto& p : problems) {
@@ -380,7 +411,8 @@ int main(int argc, char** argv) {
         if (command == "lookup") return Lookup(places, lookupOptions, rest);
         if (command == "complete") return Complete(places, json, rest);
         if (command == "reindex") return Reindex(places);
-        if (command == "check") return Check(places.VocabularyDir());
+        if (command == "check")
+            return rest.empty() ? Check(places.VocabularyDir()) : CheckSources(rest, places);
         if (command == "tasrif") return Tasrif(places, json, rest);
         if (command == "root") return Root(places, json, rest);
         if (command == "hafalan")
