@@ -188,16 +188,7 @@ void Dictionary::LoadRoots() {
         return;  // roots are an extra: an unreadable file leaves the dictionary without them
     }
     // One line per record; an empty line is a record whose root is not known.
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(u'\n', start);
-        if (end == std::u16string::npos) end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == u'\r') --stop;
-        lines.emplace_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
+    std::vector<std::u16string> lines = SplitLines(text);
     const size_t records = EntryList.empty() ? 0 : EntryList.size() - 1;
     // A file written for another vocabulary would give words the wrong roots.
     if (lines.size() != records) return;

@@ -15,8 +15,6 @@
 
 namespace tervolan::dictionary {
 
-class SettingsStore;
-
 struct IndexEntry {
     std::u16string Key;
     std::int32_t Row = 0;
@@ -79,8 +77,6 @@ class Dictionary {
     // Index.txt when it can). Throws LoadError when inex.txt or its guard cannot be written;
     // the old files are then left as they were. Returns the number of entries written.
     size_t ReindexDatabase();
-    // Transitional spelling for callers that still pass the settings store.
-    size_t ReindexDatabase(SettingsStore&) { return ReindexDatabase(); }
     // Replaces IndexList by its grouped form, as the next start would load it.
     void UseGroupedIndex();
 
@@ -132,17 +128,11 @@ class Dictionary {
 // fails leaves every file as it found it. Throws LoadError.
 enum class LoadOutcome { Loaded, Rebuilt, BuiltInMemory };
 LoadOutcome LoadAtStartup(Dictionary& dict);
-inline LoadOutcome LoadAtStartup(Dictionary& dict, SettingsStore&) {
-    return LoadAtStartup(dict);
-}
 
 // The same tables without writing anything: a missing or stale inex.txt is rebuilt in
 // memory exactly as a rebuild followed by a restart would load it. Returns true when it
 // had to rebuild. Throws LoadError.
 bool LoadReadOnly(Dictionary& dict);
-inline bool LoadReadOnly(Dictionary& dict, const SettingsStore&) {
-    return LoadReadOnly(dict);
-}
 
 template <class F>
 void Dictionary::ForEachKeyPosition(std::u16string_view key, std::int32_t from, std::int32_t to,

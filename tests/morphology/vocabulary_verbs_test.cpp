@@ -15,7 +15,6 @@
 
 #include "dictionary/data_check.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/settings_store.h"
 #include "lookup/find_entries.h"
 #include "morphology/tashrif.h"
 #include "support/temp_data_dir.h"
@@ -161,8 +160,7 @@ std::unique_ptr<tervolan::dictionary::Dictionary> Load(
     std::ofstream(dir.path() / "mufrodat.txt", std::ios::binary)
         << tervolan::dictionary::FormatVocabulary(entries);
     auto d = std::make_unique<tervolan::dictionary::Dictionary>(dir.path());
-    tervolan::dictionary::MemorySettingsStore store;
-    tervolan::dictionary::LoadReadOnly(*d, store);
+    tervolan::dictionary::LoadReadOnly(*d);
     return d;
 }
 

@@ -31,7 +31,6 @@
 #include "lookup/find_entries.h"
 #include "lookup/word_index.h"
 #include "root_command.h"
-#include "shell/qsettings_store.h"
 #include "shell/user_folders.h"
 #include "study/memorization_file.h"
 #include "tasrif_command.h"
@@ -148,8 +147,7 @@ void Query(const dictionary::Dictionary& d, const std::string& raw, const Lookup
 int Lookup(const dictionary::DataPlaces& places, const LookupOptions& opt,
            const std::vector<std::string>& words) {
     dictionary::Dictionary d(places);
-    shell::QSettingsStore store;
-    if (dictionary::LoadReadOnly(d, store))
+    if (dictionary::LoadReadOnly(d))
         std::cerr << "inex.txt is missing or out of date; the index was built in memory "
                      "(nothing written; run `tervolan-cli reindex` to store it)\n";
     bool fromStdin = words.empty() || (words.size() == 1 && words[0] == "-");
@@ -176,8 +174,7 @@ int Tasrif(const dictionary::DataPlaces& places, bool json, const std::vector<st
         return kExitProblems;
     }
     dictionary::Dictionary d(places);
-    shell::QSettingsStore store;
-    dictionary::LoadReadOnly(d, store);
+    dictionary::LoadReadOnly(d);
     return cli::Tasrif(d, words[0], json, std::cout, std::cerr);
 }
 
@@ -213,12 +210,11 @@ int Complete(const dictionary::DataPlaces& places, bool json,
 
 int Reindex(const dictionary::DataPlaces& places) {
     dictionary::Dictionary d(places);
-    shell::QSettingsStore store;
     d.LoadDictLines();
     d.LoadAlphabetList();
     d.LetterStarts.assign(1, std::u16string());
     d.LoadVocabulary(true);
-    const size_t stored = d.ReindexDatabase(store);
+    const size_t stored = d.ReindexDatabase();
     const size_t records = d.EntryList.size() - 1;
     std::cout << "Selesai me-Reindex database: " << records << " records, " << stored
               << " index entries written to " << d.FilePath("inex.txt").string() << '\n';
