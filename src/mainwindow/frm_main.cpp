@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #include "completion_list.h"
 #include "dictionary/data_files.h"
 #include "dictionary/normalize.h"
@@ -245,9 +247,15 @@ dictionary::LoadOutcome frmMain::Form_Load() {
         HelpFile, QString::fromStdU16String(places.HelpStateDir().u16string()));
     contextHelp_ =
         std::make_unique<help::ContextHelp>(*help_, this, [this] { return FocusHelpContext; });
+    // A build still reading the dictionary must end before the load rewrites it.
+    if (wordsBuild_.valid()) wordsBuild_.wait();
+    wordsBuild_ = {};
     words_.reset();
     const dictionary::LoadOutcome outcome = dictionary::LoadAtStartup(dict_);
     if (outcome == dictionary::LoadOutcome::Rebuilt) return outcome;
+    wordsBuild_ = std::async(std::launch::async, [&dict = std::as_const(dict_)] {
+        return std::make_unique<lookup::WordIndex>(dict);
+    });
     cmbCari->setEditText(Q(kGreeting));
     cmbCari->lineEdit()->setSelection(0, static_cast<int>(cmbCari->currentText().size()));
     UpdateNavigation();
@@ -554,7 +562,9 @@ void frmMain::UpdateCompletions() {
 }
 
 const lookup::WordIndex& frmMain::Words() {
-    if (!words_) words_ = std::make_unique<lookup::WordIndex>(dict_);
+    if (!words_)
+        words_ =
+            wordsBuild_.valid() ? wordsBuild_.get() : std::make_unique<lookup::WordIndex>(dict_);
     return *words_;
 }
 

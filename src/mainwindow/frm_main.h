@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,6 +227,9 @@ class frmMain : public QMainWindow {
     // The help beside the executable, and F1 / What's This over this window (from the load on).
     std::unique_ptr<help::HelpSystem> help_;
     std::unique_ptr<lookup::WordIndex> words_;
+    // Suggestions and completion need the word lists; they are built beside the window after
+    // each load so the first keystroke does not wait for them (a few hundred ms at capacity).
+    std::future<std::unique_ptr<lookup::WordIndex>> wordsBuild_;
     keyboard::ArabicKeyboard* keyboard_ = nullptr;
     std::unique_ptr<help::ContextHelp> contextHelp_;
     help::FocusContextTracker* focusTracker_ = nullptr;

@@ -36,8 +36,11 @@ class FrmMainTest : public ::testing::Test {
   protected:
     void SetUp() override { testing::CopyStagedData(dir); }
 
+    // Each window gets its own dictionary, kept until the test ends: a window reads its
+    // dictionary from a second thread while it builds its word lists.
     std::unique_ptr<frmMain> MakeWindow() {
-        dict = std::make_unique<dictionary::Dictionary>(dir.path());
+        dicts.push_back(std::make_unique<dictionary::Dictionary>(dir.path()));
+        dict = dicts.back().get();
         return std::make_unique<frmMain>(*dict, store, "tervolan", appearance);
     }
 
@@ -48,7 +51,8 @@ class FrmMainTest : public ::testing::Test {
     testing::TempDataDir dir;
     dictionary::MemorySettingsStore store;
     options::AppearanceSettings appearance;
-    std::unique_ptr<dictionary::Dictionary> dict;
+    std::vector<std::unique_ptr<dictionary::Dictionary>> dicts;
+    dictionary::Dictionary* dict = nullptr;
 };
 
 TEST_F(FrmMainTest, LoadResetsHistorySelectsTheGreetingAndColoursThePanes) {
