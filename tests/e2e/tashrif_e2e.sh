@@ -11,10 +11,7 @@ PY=/usr/bin/python3
 require_tools Xvfb xdotool xclip xwininfo setxkbmap dbus-run-session
 require_atspi
 
-if [ -z "${TERVOLAN_E2E_IN_SESSION:-}" ]; then
-  export TERVOLAN_E2E_IN_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon' >&2)
-fi
+in_dbus_session "$@"
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d /tmp/tervolan-tashrif.XXXXXX)

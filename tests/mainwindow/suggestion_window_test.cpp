@@ -128,7 +128,9 @@ TEST_F(SuggestionWindowTest, CompletionsFollowTheTypingFromTwoLetters) {
         Type(c.typed);
         const QStringList words = w->lstLengkap->Words();
         EXPECT_EQ(w->lstLengkap->isVisible(), *c.offered != '\0') << c.typed;
-        if (*c.offered) EXPECT_TRUE(words.contains(Q(c.offered))) << c.typed;
+        if (*c.offered) {
+            EXPECT_TRUE(words.contains(Q(c.offered))) << c.typed;
+        }
         EXPECT_LE(words.size(), 15);
         // Typing stays in the box, and the list leaves the history alone.
         EXPECT_TRUE(QApplication::focusWidget() == w->cmbCari ||

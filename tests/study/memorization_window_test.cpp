@@ -93,7 +93,9 @@ TEST_F(ListWindow, RecordsAppendedMeanwhileAppearAndAreNeverLost) {
     // The watcher reloads the list; a change made before it does is refused, not written.
     window->lstHafalan->setCurrentRow(0);
     const auto shown = testing::CatchMessageBox([&] { window->DeleteCurrent(); });
-    if (shown) EXPECT_TRUE(shown->text.contains("dimuat ulang")) << shown->text.toStdString();
+    if (shown) {
+        EXPECT_TRUE(shown->text.contains("dimuat ulang")) << shown->text.toStdString();
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->lstHafalan->count() == 4; }, 3000));
     EXPECT_NE(dir.Read("Hafalan.txt").find("baru\r\n"), std::string::npos);
 }
