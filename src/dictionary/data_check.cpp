@@ -224,6 +224,26 @@ std::vector<TsvEntry> ReadTsv(const fs::path& file, std::vector<Problem>& proble
             }
             e.forms += forms[i];
         }
+        // A new word needs no forms of its own: the headword gives the word, the present and
+        // the plurals, and the import derives the rest.
+        if (TrimSpaces(forms).empty()) {
+            e.forms.clear();
+            std::vector<std::u16string> keys = HeadwordKeys(e.headword);
+            // Further plurals follow the first after "،": شَيْخٌ ج شُيُوخٌ ، أَشْيَاخٌ.
+            const auto words = SplitSpaces(TrimSpaces(e.headword));
+            bool plurals = false;
+            for (size_t w = 0; w + 1 < words.size(); ++w) {
+                plurals = plurals || words[w] == u"\u062C";
+                if (plurals && words[w] == u"\u060C") keys.push_back(StripHarakat(words[w + 1]));
+            }
+            for (const std::u16string& key : keys) {
+                if (key.empty() ||
+                    (u" " + e.forms + u" ").find(u" " + key + u" ") != std::u16string::npos)
+                    continue;
+                if (!e.forms.empty()) e.forms += u' ';
+                e.forms += key;
+            }
+        }
     }
     return entries;
 }

@@ -34,7 +34,8 @@ std::vector<Problem> CheckDataFiles(const std::filesystem::path& dir,
 // root: radicals separated by spaces ("ك ت ب"), "-" for words without one, empty when the
 // source line has no fifth column. A form written with a leading "!" in the source ("!يك")
 // is one the source vouches for although no rule derives it; `forms` holds it without the
-// mark and `exceptions` names it.
+// mark and `exceptions` names it. An empty forms column is filled from the headword: its
+// first word, the present after "–" and the plurals after "ج", without marks.
 struct TsvEntry {
     int kind = 0;
     std::u16string meaning, headword, forms;

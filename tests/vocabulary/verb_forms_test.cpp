@@ -159,19 +159,25 @@ TEST(CheckVerbForms, ReportsListedFormsThatAreNotInflectionsOfTheHeadword) {
     EXPECT_TRUE(problems.empty());
 }
 
-TEST(ReadTsv, AMarkedFormLosesItsMarkAndIsNamedAsAnException) {
+TEST(ReadTsv, MarkedFormsLoseTheMarkAndEmptyFormsComeFromTheHeadword) {
     tervolan::testing::TempDataDir dir;
     const auto file = dir.path() / "v.tsv";
     dir.WriteBytes("v.tsv",
                    "1\tada\tكَانَ – يَكُونُ – كَوْنًا\tكان يكون !يك !تك\tك و ن\n"
-                   "0\tx\tكِتَابٌ\tكتاب !\t-\n");
+                   "0\tx\tكِتَابٌ\tكتاب !\t-\n"
+                   "1\tmenulis\tكَتَبَ – يَكْتُبُ – كِتَابَةً\t\tك ت ب\n"
+                   "0\tsyekh\tشَيْخٌ ج شُيُوخٌ ، أَشْيَاخٌ\t \tش ي خ\n");
     std::vector<dictionary::Problem> problems;
     const auto entries = dictionary::ReadTsv(file, problems);
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(U8(entries[0].forms), "كان يكون يك تك");
     ASSERT_EQ(entries[0].exceptions.size(), 2u);
     EXPECT_EQ(U8(entries[0].exceptions[1]), "تك");
     // A mark with no form after it is kept, for the letter checks to refuse.
     EXPECT_EQ(U8(entries[1].forms), "كتاب !");
     EXPECT_TRUE(entries[1].exceptions.empty());
+    // Without forms, the headword gives them: the word, the present, every plural.
+    EXPECT_EQ(U8(entries[2].forms), "كتب يكتب");
+    EXPECT_EQ(U8(entries[3].forms), "شيخ شيوخ اشياخ");
+    EXPECT_TRUE(problems.empty());
 }
