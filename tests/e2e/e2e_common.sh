@@ -7,6 +7,7 @@
 #   stop_xvfb              stop it and wait until it is gone
 #   now_ms                 milliseconds since the epoch
 #   wait_window NAME [MS]  print the id of a visible window whose name matches NAME
+#   e2e_workspace NAME     a scratch WORK folder and PIDS list, cleaned up on exit; fail MESSAGE
 
 require_tools() {
   local tool
@@ -65,4 +66,27 @@ wait_window() {
     sleep 0.01
   done
   return 1
+}
+
+# A scratch folder WORK for the script NAME, removed on exit together with the programs in
+# PIDS (last started first) and the X server. fail MESSAGE then prints the program's output
+# and leaves a screenshot in $OUT.
+e2e_workspace() {
+  E2E_NAME=$1
+  WORK=$(mktemp -d "/tmp/tervolan-$1.XXXXXX")
+  PIDS=()
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+  stop_xvfb
+  rm -rf "$WORK"
+}
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "${WORK:-}/app.log" ] && { echo "--- program output:"; tail -20 "$WORK/app.log"; }
+  [ -n "${DISPLAY:-}" ] && import -window root "${OUT:-.}/e2e-${E2E_NAME:-script}-failure.png" 2>/dev/null
+  exit 1
 }

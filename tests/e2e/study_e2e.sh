@@ -16,20 +16,7 @@ require_atspi
 in_dbus_session "$@"
 
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d /tmp/tervolan-study.XXXXXX)
-PIDS=()
-cleanup() {
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -f "$WORK/app.log" ] && { echo "--- program output:"; tail -20 "$WORK/app.log"; }
-  [ -n "${DISPLAY:-}" ] && import -window root "$OUT/e2e-study-failure.png" 2>/dev/null
-  exit 1
-}
+e2e_workspace study
 
 for f in tervolan tervolan-cli Dict.txt Abjad.txt mufrodat.txt Akar.txt inex.txt inex.guard; do
   cp "$STAGE/$f" "$WORK/" || fail "no $f in $STAGE"
