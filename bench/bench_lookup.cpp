@@ -170,7 +170,7 @@ const lookup::WordIndex& Words(int which) {
     return *cache[which];
 }
 
-// Built once per window or CLI run, at the first lookup that finds nothing.
+// Built once per load: beside the window on a second thread, or in the CLI when asked.
 void BM_WordIndexBuild(benchmark::State& state) {
     Loaded& l = Data(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(lookup::WordIndex(*l.dict));
