@@ -14,6 +14,9 @@ namespace dict = tervolan::dictionary;
 
 namespace {
 
+// How much being a headword weighs against being listed by one more entry.
+constexpr std::int32_t kHeadwordWeight = 2;
+
 bool IsMeaningWordChar(char16_t c) {
     if (c == u'\'' || c == u'-') return true;
     if (c < 0x80)
@@ -128,6 +131,23 @@ WordIndex::WordIndex(const dict::Dictionary& d) {
         if (e.Key.empty()) continue;
         Word& w = counts[e.Key];
         if (w.count++ == 0) w.text = w.shown = e.Key;
+    }
+    // A word some entry is headed by (its first word, a verb's present) is what a reader is
+    // after; the shorter stems the engine lists (يستغث beside يستغيث) come after it.
+    for (const std::u16string& entry : d.EntryList) {
+        const size_t second = entry.find(u'\t', entry.find(u'\t') + 1);
+        if (second == std::u16string::npos) continue;
+        const std::u16string_view headword = std::u16string_view(entry).substr(second + 1);
+        const size_t dash = headword.find(u'\u2013');
+        for (std::u16string_view part :
+             {headword.substr(0, headword.find(u' ')),
+              dash == std::u16string_view::npos ? std::u16string_view()
+                                                : dict::TrimSpaces(headword.substr(dash + 1))}) {
+            part = part.substr(0, part.find(u' '));
+            if (part.empty()) continue;
+            auto it = counts.find(dict::NormalizeIndexKey(dict::StripHarakat(part)));
+            if (it != counts.end()) it->second.count += kHeadwordWeight;
+        }
     }
     arabic_ = sorted(counts);
     counts.clear();
@@ -255,7 +275,17 @@ std::vector<std::u16string> WordIndex::Suggest(std::u16string_view searchWord, s
     if (IsArabicQueryWord(trimmed)) {
         const std::u16string word = NormalizedArabic(trimmed);
         if (word.size() < 2) return {};
-        return Nearest(arabic_, ArabicVariants(word), max);
+        // The open-ت spelling a key takes before a pronoun (مدرست) leads where its ة spelling
+        // does: offering both wastes a place.
+        std::vector<std::u16string> found = Nearest(arabic_, ArabicVariants(word), max + 2);
+        std::erase_if(found, [&](const std::u16string& w) {
+            if (w.empty() || w.back() != u'\u062A') return false;
+            std::u16string closed = w;
+            closed.back() = u'\u0629';
+            return std::find(found.begin(), found.end(), closed) != found.end();
+        });
+        if (found.size() > max) found.resize(max);
+        return found;
     }
     return SuggestMeaning(trimmed, max);
 }

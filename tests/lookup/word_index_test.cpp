@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lookup/find_entries.h"
 #include "support/temp_data_dir.h"
 
@@ -18,7 +20,7 @@ const LoadedDictionary& Vocabulary() {
         Record(0, "buku; kitab", "كِتَابٌ ج كُتُبٌ", "كتاب كتب"),
         Record(1, "menulis", "كَتَبَ – يَكْتُبُ", "كتب يكتب"),
         Record(0, "penulis", "كَاتِبٌ", "كاتب"),
-        Record(0, "sekolah", "مَدْرَسَةٌ", "مدرسة المدرسة"),
+        Record(0, "sekolah", "مَدْرَسَةٌ", "مدرسة المدرسة مدرست"),
         Record(0, "anjing", "كَلْبٌ", "كلب"),
         Record(0, "hati", "قَلْبٌ", "قلب"),
         Record(0, "orang yang bertanggung jawab", "مَسْؤُوْلٌ", "مسؤول"),
@@ -30,6 +32,8 @@ const LoadedDictionary& Vocabulary() {
         Record(0, "sakit", "مَرَضٌ", "مرض"),
         Record(0, "Mekah", "مَكَّةُ", "مكة"),
         Record(1, "masak", "طَبَخَ – يَطْبُخُ", "طبخ يطبخ"),
+        Record(1, "memohon ampun", "اِسْتَغْفَرَ – يَسْتَغْفِرُ", "استغفر يستغفر"),
+        Record(1, "meminta tolong", "اِسْتَغَاثَ – يَسْتَغِيثُ", "استغاث يستغيث يستغث"),
     });
     return ld;
 }
@@ -78,6 +82,11 @@ TEST(WordIndexSuggest, OrdersByDistanceAndStaysWithinBounds) {
     ASSERT_GE(near.size(), 2u);
     EXPECT_EQ(near[0], "كتب");
     EXPECT_LE(Index().Suggest(U("ma"), 3).size(), 3u);
+    // The open-ت spelling leads where the ة spelling does and is not offered beside it.
+    const auto school = U8s(Index().Suggest(U("مدرصة")));
+    ASSERT_FALSE(school.empty());
+    EXPECT_EQ(school.front(), "مدرسة");
+    EXPECT_EQ(std::count(school.begin(), school.end(), "مدرست"), 0);
     EXPECT_LE(Index().Suggest(U("كتا")).size(), kMaxSuggestions);
     for (const char* none : {"", " ", "m", "ك", "mk*n", "ma?an", "zzzzzzzzzz", "ثثثثثثث"})
         EXPECT_TRUE(Index().Suggest(U(none)).empty()) << none;
@@ -103,7 +112,8 @@ TEST(WordIndexComplete, ListsWordsStartingWithTheText) {
         {"كت", {"كتب", "كتاب"}},              // كتب is a form of two records
         {"كَت", {"كتب", "كتاب"}},
         {"مسئ", {}},
-        {"m", {}},  // fewer than two letters
+        {"يستغ", {"يستغفر", "يستغيث", "يستغث"}},  // headwords before the shorter jussive
+        {"m", {}},                                // fewer than two letters
         {"", {}},
         {"ma*", {}},
         {"mek", {"Mekah"}},
