@@ -103,15 +103,26 @@ void SearchBox::AlignByDirection() {
 
 void SearchBox::FillHistoryCombo(const SearchHistory& history) {
     if (history.PickingFromList) return;
-    box_->clear();
+    // Only the rows from the first change on are replaced: a search usually adds one row to
+    // a list that may hold thousands, and rebuilding them all at every search costs time
+    // and memory that grows with the list.
+    const auto& list = history.HistoryList;
+    const int wanted = static_cast<int>(list.size());
+    int same = 0;
+    while (same < box_->count() && same < wanted &&
+           box_->itemText(same) ==
+               QStringView(list[same].data(), static_cast<qsizetype>(list[same].size())))
+        ++same;
+    for (int row = box_->count() - 1; row >= same; --row) box_->removeItem(row);
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(history.HistoryList.size()));
-    for (const std::u16string& entry : history.HistoryList)
-        rows.push_back(QString::fromStdU16String(entry));
+    rows.reserve(wanted - same);
+    for (int row = same; row < wanted; ++row) rows.push_back(QString::fromStdU16String(list[row]));
     box_->addItems(rows);
     // Up and Down in the box step from the current entry, not from the first row.
-    if (history.HistoryPos >= 0 && history.HistoryPos < box_->count())
+    if (history.HistoryPos >= 0 && history.HistoryPos < box_->count()) {
         box_->setCurrentIndex(history.HistoryPos);
+        box_->setEditText(box_->itemText(history.HistoryPos));
+    }
 }
 
 void SearchBox::FillHistoryComboKeepingText(const SearchHistory& history) {

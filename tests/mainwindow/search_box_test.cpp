@@ -222,5 +222,33 @@ TEST_F(SearchBoxTest, EnterAndPickAreReported) {
     EXPECT_EQ(Text(), "w2");
 }
 
+// Only the changed rows are rebuilt; the box must still show the history exactly, whether a
+// search adds a row at the end, in the middle after stepping back, or the list is reset.
+TEST_F(SearchBoxTest, FillHistoryComboFollowsEveryChangeOfTheHistory) {
+    SearchHistory h;
+    auto expectSame = [&](const char* when) {
+        ASSERT_EQ(box->count(), static_cast<int>(h.HistoryList.size())) << when;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_EQ(box->itemText(i), QString::fromStdU16String(h.HistoryList[i])) << when;
+        EXPECT_EQ(box->currentIndex(), h.HistoryPos) << when;
+    };
+    for (const char16_t* w : {u"w1", u"w2", u"w3"}) {
+        h.RecordSearch(w);
+        search.FillHistoryCombo(h);
+    }
+    expectSame("appended");
+    h.StepPrevious();
+    h.StepPrevious();
+    h.Navigating = false;
+    h.RecordSearch(u"x");
+    search.FillHistoryCombo(h);
+    expectSame("inserted after stepping back");
+    h.Reset();
+    h.RecordSearch(u"y");
+    search.FillHistoryCombo(h);
+    expectSame("reset");
+    EXPECT_EQ(Text(), "y");
+}
+
 }  // namespace
 }  // namespace tervolan::mainwindow
