@@ -122,11 +122,15 @@ const std::array<std::string_view, kPersons>& PersonLabels() {
 
 namespace {
 
+void AddOnce(std::u16string plain, std::vector<std::u16string>& out) {
+    if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
+}
+
 void AddUnvowelled(std::u16string_view s, std::vector<std::u16string>& out) {
     if (s.empty()) return;
     std::u16string plain;
     StripInto(s, plain);
-    if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
+    AddOnce(std::move(plain), out);
 }
 
 // The untied jussive and amr of a doubled verb, as the Qur'an writes them beside the tied
@@ -141,7 +145,7 @@ void AddUntied(const Tashrif& t, std::u16string_view s, bool amr,
     plain += plain.back();
     // Form I's amr loses the vowel of its first letter and needs the alif wasl again.
     if (amr && t.form == 1 && !t.quadriliteral) plain.insert(plain.begin(), u'\u0627');
-    if (std::find(out.begin(), out.end(), plain) == out.end()) out.push_back(std::move(plain));
+    AddOnce(std::move(plain), out);
 }
 
 void AddUnvowelledVerbForms(const Tashrif& t, std::vector<std::u16string>& out) {

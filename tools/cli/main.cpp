@@ -221,14 +221,20 @@ int Reindex(const dictionary::DataPlaces& places) {
     return 0;
 }
 
+// Prints each problem a line and returns how many are errors (not warnings).
+int PrintProblems(const std::vector<dictionary::Problem>& problems, std::ostream& out) {
+    int errors = 0;
+    for (const auto& p : problems) {
+        out << p.Format() << '\n';
+        if (!p.warning) ++errors;
+    }
+    return errors;
+}
+
 int Check(const fs::path& dir) {
     dictionary::CheckSummary summary;
     auto problems = dictionary::CheckDataFiles(dir, &summary);
-    int errors = 0;
-    for (const auto& p : problems) {
-        std::cout << p.Format() << '\n';
-        if (!p.warning) ++errors;
-    }
+    const int errors = PrintProblems(problems, std::cout);
     std::cout << summary.records << " records, " << summary.forms
               << " index forms (the index holds 110001)\n";
     if (errors == 0) std::cout << "ok: no problems in " << dir.string() << '\n';
@@ -282,11 +288,7 @@ int CheckSources(const std::vector<std::string>& sources, const dictionary::Data
         std::cerr << "check: no .tsv sources given\n";
         return kExitProblems;
     }
-    int errors = 0;
-    for (const auto& p : problems) {
-        std::cout << p.Format() << '\n';
-        if (!p.warning) ++errors;
-    }
+    const int errors = PrintProblems(problems, std::cout);
     std::cout << entries.size() << " entries\n";
     if (errors == 0) std::cout << "ok: no problems in the sources\n";
     return errors ? kExitProblems : 0;
@@ -301,15 +303,10 @@ int Import(const std::vector<std::string>& sources, fs::path out,
         std::cerr << "import: no .tsv sources given\n";
         return kExitProblems;
     }
-    int errors = 0;
+    int errors = PrintProblems(problems, std::cerr);
     std::set<std::pair<std::string, long>> bad;
-    for (const auto& p : problems) {
-        std::cerr << p.Format() << '\n';
-        if (!p.warning) {
-            ++errors;
-            bad.insert({p.file, p.line});
-        }
-    }
+    for (const auto& p : problems)
+        if (!p.warning) bad.insert({p.file, p.line});
     if (errors && skipBad) {
         // Leaves out the entries that have problems and writes the rest.
         std::erase_if(entries, [&](const dictionary::TsvEntry& e) {
