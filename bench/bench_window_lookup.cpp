@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -35,12 +37,18 @@ Window& TheWindow() {
     win = std::make_unique<Window>();
     const fs::path stage(TERVOLAN_STAGE_DIR);
     const fs::path dir(win->dir.path().toStdString());
-    for (const char* name : {"mufrodat.txt", "Dict.txt", "Abjad.txt", "inex.txt"})
+    // The guard too: without it the window rebuilds the index at load and, as at a real
+    // start, waits for a restart before it uses it, so Arabic lookups would all miss.
+    for (const char* name :
+         {"mufrodat.txt", "Dict.txt", "Abjad.txt", "Akar.txt", "inex.txt", "inex.guard"})
         fs::copy_file(stage / name, dir / name);
     win->dict = std::make_unique<dictionary::Dictionary>(dir);
     win->w =
         std::make_unique<mainwindow::frmMain>(*win->dict, win->store, "tervolan", win->appearance);
-    win->w->Form_Load();
+    if (win->w->Form_Load() != dictionary::LoadOutcome::Loaded) {
+        std::fprintf(stderr, "the staged data did not load as at a normal start\n");
+        std::exit(1);
+    }
     win->w->show();
     QApplication::processEvents();
     return *win;
