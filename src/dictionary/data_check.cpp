@@ -117,18 +117,6 @@ bool HasHamzaAlef(std::u16string_view s) {
                        [](char16_t c) { return c == 0x0623 || c == 0x0625 || c == 0x0622; });
 }
 
-// Every part between separators; two separators in a row give an empty part.
-std::vector<std::u16string_view> Split(std::u16string_view s, char16_t separator) {
-    std::vector<std::u16string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(separator, start);
-        parts.push_back(s.substr(start, at == s.npos ? s.npos : at - start));
-        if (at == s.npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
 std::vector<std::u16string_view> SplitSpaces(std::u16string_view s) {
     return Split(s, u' ');
 }

@@ -60,6 +60,18 @@ std::optional<std::u16string> FieldReader::ReadField() {
     return value;
 }
 
+std::vector<std::u16string_view> Split(std::u16string_view s, char16_t separator) {
+    std::vector<std::u16string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = s.find(separator, start);
+        parts.push_back(s.substr(start, at == s.npos ? s.npos : at - start));
+        if (at == s.npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
     std::vector<std::u16string> lines;
     size_t pos = 0;

@@ -45,6 +45,10 @@ class FieldReader {
 // the line. "a\r\nb" and "a\r\nb\r\n" both give {a, b}; "\r\n" gives {""}; "" gives {}.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
+// Every part between separators, views into s; two separators in a row give an empty part and
+// "" gives {""}.
+std::vector<std::u16string_view> Split(std::u16string_view s, char16_t separator);
+
 // The text without the blank lines at its end (lines of nothing but spaces, TABs and line
 // breaks), so that an editor's final empty line never reads as a cut-off record:
 // "a\r\n\r\n  \r\n" gives "a\r\n"; "a" stays "a".

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/field_reader.h"
 #include "dictionary/normalize.h"
 #include "lookup/affix_rules.h"
 #include "lookup/clitic_analysis.h"
@@ -81,12 +82,7 @@ DerivedForms AddGeneratedVerbForms(std::vector<dictionary::TsvEntry>& entries,
         }
         ++out.conjugated;
         std::unordered_set<std::u16string> own;
-        for (size_t start = 0; start <= e.forms.size();) {
-            size_t end = e.forms.find(u' ', start);
-            if (end == std::u16string::npos) end = e.forms.size();
-            own.emplace(e.forms.substr(start, end - start));
-            start = end + 1;
-        }
+        for (std::u16string_view form : dictionary::Split(e.forms, u' ')) own.emplace(form);
         // A sound verb's forms that find nothing keep to the affix rules' reach (the index
         // could not hold them all); those that land on another word are listed, as are every
         // weak verb's changed stems.
@@ -119,26 +115,18 @@ void CheckVerbForms(const std::vector<dictionary::TsvEntry>& entries,
         if (!t.table) continue;
         std::unordered_set<std::u16string> made;
         for (std::u16string& f : morphology::UnvowelledForms(*t.table)) made.insert(std::move(f));
-        for (size_t start = 0; start <= e.headword.size();) {
-            size_t end = e.headword.find(u' ', start);
-            if (end == std::u16string::npos) end = e.headword.size();
-            std::u16string word = dictionary::StripHarakat(
-                std::u16string_view(e.headword).substr(start, end - start));
+        for (std::u16string_view part : dictionary::Split(e.headword, u' ')) {
+            std::u16string word = dictionary::StripHarakat(part);
             // The masdars are separated by the Arabic comma.
             if (!word.empty() && word.back() == u'\u060C') word.pop_back();
             // نَصْرًا is listed as نصر: the alif only carries the tanwin.
-            if (word.size() > 2 && word.back() == u'\u0627' &&
-                e.headword.find(u'\u064B', start) < end)
+            if (word.size() > 2 && word.back() == u'\u0627' && part.find(u'\u064B') != part.npos)
                 made.insert(word.substr(0, word.size() - 1));
             if (!word.empty()) made.insert(std::move(word));
-            start = end + 1;
         }
         std::unordered_set<std::u16string> marked(e.exceptions.begin(), e.exceptions.end());
-        for (size_t start = 0; start <= e.forms.size();) {
-            size_t end = e.forms.find(u' ', start);
-            if (end == std::u16string::npos) end = e.forms.size();
-            const std::u16string form = e.forms.substr(start, end - start);
-            start = end + 1;
+        for (std::u16string_view part : dictionary::Split(e.forms, u' ')) {
+            const std::u16string form(part);
             if (form.empty() || marked.count(form)) continue;
             // Spellings a stem takes before a pronoun or an ending: ى is written ا and ة
             // ت (اصطفاه، نجاتكم), the alif after و goes (صلبوه), and the past stem stands
