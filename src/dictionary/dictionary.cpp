@@ -360,6 +360,21 @@ void Dictionary::CheckIndex(std::u16string_view sKOsakata, std::int32_t& iAwal,
     }
 }
 
+std::u16string_view EntryMeaning(std::u16string_view entry) {
+    const size_t first = entry.find(u'\t');
+    if (first == std::u16string_view::npos) return {};
+    const size_t second = entry.find(u'\t', first + 1);
+    return entry.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
+                                                                       : second - first - 1);
+}
+
+std::u16string_view EntryHeadword(std::u16string_view entry) {
+    const size_t first = entry.find(u'\t');
+    if (first == std::u16string_view::npos) return {};
+    const size_t second = entry.find(u'\t', first + 1);
+    return second == std::u16string_view::npos ? std::u16string_view() : entry.substr(second + 1);
+}
+
 LoadOutcome LoadAtStartup(Dictionary& dict) {
     dict.LoadDictLines();
     dict.LoadAlphabetList();

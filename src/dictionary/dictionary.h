@@ -126,6 +126,11 @@ class Dictionary {
 // the folder (Rebuilt: the caller tells and ends) or, when the folder cannot be written,
 // kept in memory (BuiltInMemory: the program goes on). Nothing is deleted; a start that
 // fails leaves every file as it found it. Throws LoadError.
+// The fields of an EntryList element: the meaning between the first two TABs, the Arabic word
+// after the second; empty when the element lacks that TAB.
+std::u16string_view EntryMeaning(std::u16string_view entry);
+std::u16string_view EntryHeadword(std::u16string_view entry);
+
 enum class LoadOutcome { Loaded, Rebuilt, BuiltInMemory };
 LoadOutcome LoadAtStartup(Dictionary& dict);
 

@@ -49,14 +49,6 @@ bool IsWordChar(char16_t c) {
     return c != 0x060C && c != 0x061B && c != 0x061F && c != 0x2013 && c != 0x00A0;
 }
 
-std::u16string_view MeaningOf(std::u16string_view entry) {
-    const size_t first = entry.find(u'\t');
-    if (first == std::u16string_view::npos) return {};
-    const size_t second = entry.find(u'\t', first + 1);
-    return entry.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
-                                                                       : second - first - 1);
-}
-
 bool HasWildcard(std::u16string_view s) {
     return s.find_first_of(u"*?#[") != std::u16string_view::npos;
 }
@@ -90,7 +82,7 @@ bool IsWholeSense(std::u16string_view meaning, std::u16string_view text) {
 }  // namespace
 
 int MatchRank(std::u16string_view entry, std::u16string_view searchWord) {
-    const std::u16string_view meaning = MeaningOf(entry);
+    const std::u16string_view meaning = dict::EntryMeaning(entry);
     if (searchWord.empty()) return 3;
     int best = 3;
     if (!HasWildcard(searchWord)) {

@@ -135,9 +135,7 @@ WordIndex::WordIndex(const dict::Dictionary& d) {
     // A word some entry is headed by (its first word, a verb's present) is what a reader is
     // after; the shorter stems the engine lists (يستغث beside يستغيث) come after it.
     for (const std::u16string& entry : d.EntryList) {
-        const size_t second = entry.find(u'\t', entry.find(u'\t') + 1);
-        if (second == std::u16string::npos) continue;
-        const std::u16string_view headword = std::u16string_view(entry).substr(second + 1);
+        const std::u16string_view headword = dict::EntryHeadword(entry);
         const size_t dash = headword.find(u'\u2013');
         for (std::u16string_view part :
              {headword.substr(0, headword.find(u' ')),
@@ -152,12 +150,7 @@ WordIndex::WordIndex(const dict::Dictionary& d) {
     arabic_ = sorted(counts);
     counts.clear();
     for (const std::u16string& entry : d.EntryList) {
-        const size_t first = entry.find(u'\t');
-        if (first == std::u16string::npos) continue;
-        const size_t second = entry.find(u'\t', first + 1);
-        const std::u16string_view meaning = std::u16string_view(entry).substr(
-            first + 1, second == std::u16string::npos ? std::u16string::npos : second - first - 1);
-        ForEachWord(meaning, [&](std::u16string_view w) {
+        ForEachWord(dict::EntryMeaning(entry), [&](std::u16string_view w) {
             if (w.size() < 2) return;
             std::u16string lower = LowerAscii(w);
             Word& word = counts[lower];

@@ -111,10 +111,7 @@ std::vector<std::int32_t> RootRows(const dictionary::Dictionary& dict, std::u16s
             continue;
         int group = 12;
         if (entry[0] != u'0') {
-            std::u16string_view word(entry);
-            const std::size_t tab = word.find(u'\t', 2);
-            word = tab == std::u16string_view::npos ? std::u16string_view() : word.substr(tab + 1);
-            const int form = VerbForm(word, dict.RootList[i]);
+            const int form = VerbForm(dictionary::EntryHeadword(entry), dict.RootList[i]);
             group = form == 0 ? 11 : form;
         }
         rows.push_back({group, static_cast<std::int32_t>(i)});

@@ -29,6 +29,23 @@ TEST(LoadVocabulary, StoresElementsAndFeedsTheIndexBuilder) {
     EXPECT_EQ(d.IndexList[2].Row, 2);
 }
 
+TEST(EntryFields, MeaningAndHeadwordOfWholeAndDamagedElements) {
+    struct Case {
+        std::u16string_view entry, meaning, headword;
+    } cases[] = {
+        {u"1\tmakan\tأَكَلَ – يَأْكُلُ", u"makan", u"أَكَلَ – يَأْكُلُ"},
+        {u"0\t\tشيء", u"", u"شيء"},
+        {u"0\tbenda\t ", u"benda", u" "},
+        {u"1\tmakan", u"makan", u""},
+        {u"1", u"", u""},
+        {u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EntryMeaning(c.entry), c.meaning) << U8(std::u16string(c.entry));
+        EXPECT_EQ(EntryHeadword(c.entry), c.headword) << U8(std::u16string(c.entry));
+    }
+}
+
 TEST(LoadVocabulary, UnquotedCommaShiftsLaterFields) {
     TempDataDir dir;
     dir.Write("mufrodat.txt", "0,\"makan, minum\",\"a\",\"b\"\r\n0,makan, minum,a,b\r\n");
